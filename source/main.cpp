@@ -1,0 +1,2 @@
+#include <irrlicht.h>
+int main() { return 0; }

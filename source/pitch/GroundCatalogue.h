@@ -1,0 +1,45 @@
+#pragma once
+// The grounds the game knows: which model, how it is placed, whether it is
+// lit, and its eight pitch lines.  The lines are typed constants, not
+// measured from the model; the forge builds each model to match them.
+#include <irrlicht.h>
+
+#include <array>
+
+namespace grallow {
+
+struct PitchLines {
+    int leftLine, rightLine, upLine, downLine;
+    int leftGoalUpLine, leftGoalDownLine, rightGoalUpLine, rightGoalDownLine;
+};
+
+struct Ground {
+    unsigned id;              // the value of stadiumselect that chooses it
+    const char* model;        // relative to the media folder
+    irr::core::vector3df rotate, translate, scale;
+    bool lightning;
+    PitchLines lines;
+};
+
+inline constexpr std::array<Ground, 5> groundCatalogue{{
+    {1, "noucamp/noucamp.3ds", {0, 21.3f, 0}, {35, -166, 40}, {1, 1, 1}, true,
+     {2070, -2070, 1440, -1440, 170, -185, 170, -185}},
+    {2, "st1/st1.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
+     {2070, -2070, 1330, -1330, 165, -165, 165, -165}},
+    {3, "st2/st2.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
+     {2070, -2070, 1330, -1340, 160, -165, 160, -165}},
+    {4, "st4/st4.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
+     {2070, -2070, 1330, -1340, 160, -160, 160, -160}},
+    {7, "str7/bridge.3ds", {0, 0, 0}, {0, 0, 20}, {40, 40, 40}, false,
+     {830, -830, 770, -800, 50, -50, 50, -50}},
+}};
+
+// The catalogue entry for `stadiumselect`, or null for a value it lacks.
+inline const Ground* findGround(unsigned stadiumselect) {
+    for (const Ground& g : groundCatalogue)
+        if (g.id == stadiumselect)
+            return &g;
+    return nullptr;
+}
+
+} // namespace grallow

@@ -1,0 +1,8 @@
+#include "Forge.h"
+
+namespace forge {
+
+// Placeholder until this generator is written.
+bool forgeGrounds(const std::string&) { return true; }
+
+} // namespace forge
