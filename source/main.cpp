@@ -1,2 +1,104 @@
+// Grallow: opens the window, reports the joysticks, builds the match and runs
+// the frame loop until the window closes, F12 is pressed or the player quits.
 #include <irrlicht.h>
-int main() { return 0; }
+
+#include <cstdio>
+#include <iostream>
+
+#include "shell/GameTime.h"
+#include "shell/Globals.h"
+#include "shell/JoystickReport.h"
+#include "shell/Match.h"
+#include "shell/MediaPath.h"
+#include "sound/SoundEngine.h"
+#include "ui/GUIEventReceiver.h"
+#include "ui/UserInterface.h"
+
+using namespace irr;
+using namespace grallow;
+
+namespace {
+
+void reportJoysticks() {
+    core::array<SJoystickInfo> joysticks;
+    const bool enabled = device->activateJoysticks(joysticks);
+    std::cout << joystickReport(enabled, joysticks) << std::flush;
+}
+
+// Escape: the in-game menu runs until Return To Game or the window closes.
+void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime) {
+    gameTime.hold();
+    ingamemenugui = device->getGUIEnvironment();
+    Gamemenu.loadInGameMenu(driver, ingamemenugui, ingamemenuskin, font, device);
+    pausegame = true;
+    device->getCursorControl()->setVisible(true);
+    device->setEventReceiver(&menuReceiver);
+    while (device->run() && pausegame) {
+        if (device->isWindowActive()) {
+            driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
+            ingamemenugui->drawAll();
+            driver->endScene();
+        }
+    }
+    device->setEventReceiver(&receiver);
+    receiver.releaseKey(KEY_ESCAPE);
+    gameTime.resume();
+}
+
+} // namespace
+
+int main(int, char** argv) {
+    std::string searched;
+    if (!locateMedia(argv[0], searched)) {
+        std::fprintf(stderr, "grallow: no media folder found (looked in %s)\n", searched.c_str());
+        return 1;
+    }
+
+    MyEventReceiver receiver;
+    GUIEventReceiver menuReceiver;
+    device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, false, true, false,
+                          &receiver);
+    if (!device)
+        return 1;
+    reportJoysticks();
+
+    driver = device->getVideoDriver();
+    guienv = device->getGUIEnvironment();
+    skin = guienv->getSkin();
+    font = guienv->getFont(mediaFile("fontlucida.png").c_str());
+
+    const std::unique_ptr<sound::SoundEngine> soundEngine = sound::createSoundEngine();
+    engine = soundEngine.get();
+    sound::Sound* music = engine->play2D(mediaFile("bocadale.mp3").c_str(), false, false, true);
+
+    device->setEventReceiver(&receiver);
+    device->getCursorControl()->setVisible(false);
+
+    std::unique_ptr<Match> match = buildMatch(device, receiver, mode, stadiumselect);
+    if (music) {
+        music->stop();
+        music->drop();
+    }
+    startMatchSounds();
+
+    GameTime gameTime(device->getTimer());
+    while (device->run()) {
+        if (!device->isWindowActive()) {
+            gameTime.hold();
+            device->yield();
+            continue;
+        }
+        gameTime.resume();
+        runFrame(*match, device->getTimer()->getTime());
+        if (receiver.IsKeyDown(KEY_F12))
+            break;
+        if (receiver.IsKeyDown(KEY_ESCAPE))
+            pauseMatch(receiver, menuReceiver, gameTime);
+        drawFrame(*match);
+        updateCaption(*match, driver->getFPS());
+    }
+
+    device->drop();
+    engine = nullptr;
+    return 0;
+}

@@ -21,7 +21,7 @@ struct Ground {
     PitchLines lines;
 };
 
-inline constexpr std::array<Ground, 5> groundCatalogue{{
+inline const std::array<Ground, 5> groundCatalogue{{
     {1, "noucamp/noucamp.3ds", {0, 21.3f, 0}, {35, -166, 40}, {1, 1, 1}, true,
      {2070, -2070, 1440, -1440, 170, -185, 170, -185}},
     {2, "st1/st1.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,

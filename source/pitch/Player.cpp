@@ -1,0 +1,51 @@
+#include "pitch/Player.h"
+
+#include "shell/MediaPath.h"
+
+namespace grallow {
+
+using namespace irr;
+
+Player::Player(scene::ISceneManager* smgr, int h, int w, int s, int angle, int form,
+               core::vector3df location, video::IVideoDriver* driver)
+    : facingangle(angle), hasball(false), height(h), weight(w), speed(s), playerNode(nullptr) {
+    playerNode = smgr->addAnimatedMeshSceneNode(smgr->getMesh(mediaFile("trovik.b3d").c_str()));
+    if (playerNode) {
+        playerNode->setMaterialFlag(video::EMF_LIGHTING, false);
+        playerNode->setFrameLoop(0, 13);
+        playerNode->setAnimationSpeed(1.0f);
+        // Integer divisions on purpose: the shorter and lighter, the larger.
+        playerNode->setScale(core::vector3df(f32(1800 / height), f32(700 / weight), f32(700 / weight)));
+        if (form == 1)
+            playerNode->setMaterialTexture(0, driver->getTexture(mediaFile("tskinrd.jpg").c_str()));
+    }
+    setPosition(location);
+    setRotation(core::vector3df(0, f32(facingangle), 0));
+}
+
+void Player::setPosition(core::vector3df x) {
+    position = x;
+    if (playerNode)
+        playerNode->setPosition(x);
+}
+
+void Player::setRotation(core::vector3df x) {
+    rotation = x;
+    if (playerNode)
+        playerNode->setRotation(x);
+}
+
+void Player::setAnimationSpeed(int sp) {
+    animationSpeed = sp;
+    if (playerNode)
+        playerNode->setAnimationSpeed(f32(sp));
+}
+
+void Player::setAnimation(int a, int b) {
+    loopStart = a;
+    loopEnd = b;
+    if (playerNode)
+        playerNode->setFrameLoop(a, b);
+}
+
+} // namespace grallow

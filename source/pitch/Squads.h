@@ -1,0 +1,23 @@
+#pragma once
+// Both squads at their starting places, and the players' display names.
+#include <irrlicht.h>
+
+#include "pitch/Player.h"
+#include "pitch/Stadium.h"
+#include "shell/GameMode.h"
+
+namespace grallow {
+
+// Players per team in `mode`: 11 classic, 3 street.
+int playersPerTeam(gamemode mode);
+
+// Fills t1players and t2players (sized for `mode` by the caller), team 1
+// first, each in index order.
+void loadPlayers(Player** t1players, Player** t2players, irr::scene::ISceneManager* smgr,
+                 irr::video::IVideoDriver* driver, Stadium* stat, gamemode mode);
+
+// The fixed display names of the eleven players of each team.
+extern const wchar_t* const team1Names[11];
+extern const wchar_t* const team2Names[11];
+
+} // namespace grallow

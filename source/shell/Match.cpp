@@ -1,0 +1,175 @@
+#include "shell/Match.h"
+
+#include "pitch/Squads.h"
+#include "shell/MatchClock.h"
+#include "shell/MediaPath.h"
+#include "sound/SoundEngine.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+void createLabels(MatchScene& sc) {
+    gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
+    auto label = [&](Player* p) {
+        const core::vector3df at = p->getPosition();
+        const core::vector3df above(at.X, 120, at.Z);
+        auto* label = new NameLabel(
+            sc.smgr->addTextSceneNode(builtIn, L"", video::SColor(255, 255, 255, 255), nullptr, above));
+        label->setPosition(above);
+        return label;
+    };
+    for (int i = 0; i < sc.pn; ++i)
+        sc.playernames[i] = label(sc.t1players[i]);
+    for (int i = 0; i < sc.pn; ++i)
+        sc.playernames2[i] = label(sc.t2players[i]);
+}
+
+void createBall(MatchScene& sc) {
+    scene::IAnimatedMeshSceneNode* ball = sc.smgr->addAnimatedMeshSceneNode(
+        sc.smgr->getMesh(mediaFile("balls/orvenda.3ds").c_str()), nullptr, -1, core::vector3df(0, 0, 0),
+        core::vector3df(0, 0, 0), core::vector3df(1, 1, 1));
+    if (ball) {
+        ball->setMaterialFlag(video::EMF_LIGHTING, false);
+        ball->setPosition(core::vector3df(0, 0, 0));
+        sc.ball = ball;
+    } else {
+        sc.ball = sc.smgr->addEmptySceneNode();
+    }
+}
+
+void createSky(MatchScene& sc) {
+    sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+    sc.smgr->addSkyDomeSceneNode(sc.driver->getTexture(mediaFile("skydome.jpg").c_str()), 16, 8, 0.95f, 2.0f,
+                                 1000.0f);
+    sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
+}
+
+gui::IGUIStaticText* createBox(MatchScene& sc, const wchar_t* text, core::rect<s32> area) {
+    gui::IGUIStaticText* box = sc.guienv->addStaticText(text, area, true, true, nullptr, -1, true);
+    box->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+    return box;
+}
+
+void createTexts(Match& m) {
+    MatchScene& sc = m.scene;
+    if (gui::IGUIFont* font = sc.guienv->getFont(mediaFile("fontlucida.png").c_str()))
+        sc.guienv->getSkin()->setFont(font);
+    sc.playerlabel2 = createBox(sc, sc.namearray2[0], core::rect<s32>(100, 600, 260, 640));
+    sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));
+    sc.playerlabel = createBox(sc, sc.namearray1[0], core::rect<s32>(800, 600, 960, 640));
+    sc.playerlabel->setOverrideColor(video::SColor(200, 0, 0, 255));
+    sc.scoretable = createBox(sc, scoreLine(m.state).c_str(), core::rect<s32>(800, 10, 960, 60));
+}
+
+// The selected players' working copies, reloaded from their nodes.
+void readWorkingCopies(Match& m) {
+    MatchState& s = m.state;
+    s.nodePosition = m.scene.t1players[s.selectedplayer]->getPosition();
+    s.ballPosition = m.scene.ball->getPosition();
+    s.nodePosition2 = m.scene.t2players[s.selectedplayer2]->getPosition();
+}
+
+void writeBack(Match& m) {
+    MatchState& s = m.state;
+    Player* p1 = m.scene.t1players[s.selectedplayer];
+    p1->setAnimationSpeed(30);
+    p1->setPosition(s.nodePosition);
+    m.scene.ball->setPosition(s.ballPosition);
+    Player* p2 = m.scene.t2players[s.selectedplayer2];
+    p2->setAnimationSpeed(30);
+    p2->setPosition(s.nodePosition2);
+}
+
+void readStick(Match& m) {
+    const SEvent::SJoystickEvent& joy = m.receiver->GetJoystickState();
+    m.state.moveHorizontal = f32(joy.Axis[SEvent::SJoystickEvent::AXIS_X] / 32767.0);
+    m.state.moveVertical = f32(joy.Axis[SEvent::SJoystickEvent::AXIS_Y] / -32767.0);
+}
+
+} // namespace
+
+std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver& receiver, gamemode mode,
+                                  unsigned stadiumselect) {
+    auto match = std::make_unique<Match>();
+    match->receiver = &receiver;
+    MatchScene& sc = match->scene;
+    MatchState& s = match->state;
+    sc.device = device;
+    sc.driver = device->getVideoDriver();
+    sc.smgr = device->getSceneManager();
+    sc.guienv = device->getGUIEnvironment();
+    sc.mode = mode;
+    sc.ground = stadiumselect;
+
+    sc.stat = buildStadium(*findGround(stadiumselect), sc.smgr);
+    sc.pn = playersPerTeam(mode);
+    loadPlayers(sc.t1players, sc.t2players, sc.smgr, sc.driver, sc.stat, mode);
+    for (int i = 0; i < sc.pn; ++i) {
+        sc.namearray1[i] = team1Names[i];
+        sc.namearray2[i] = team2Names[i];
+    }
+    createLabels(sc);
+    createBall(sc);
+
+    sc.node2 = sc.smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100),
+                                           -1, true);
+    sc.node2->setFarValue(8000);
+    device->getCursorControl()->setVisible(false);
+    createSky(sc);
+
+    s.lastFPS = -1;
+    s.then = s.timekeeper = device->getTimer()->getTime();
+    s.newballPosition = s.oldballPosition = sc.ball->getPosition();
+    s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
+    s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();
+    createTexts(*match);
+    return match;
+}
+
+void startMatchSounds() {
+    engine->play2D(mediaFile("stad.wav").c_str(), true, false, true);
+    engine->play2D(mediaFile("duduk.wav").c_str(), false, false, true);
+}
+
+void runFrame(Match& m, u32 now) {
+    MatchState& s = m.state;
+    MatchScene& sc = m.scene;
+
+    s.now = now;
+    s.frameDeltaTime = f32(u32(now - s.then) / 1000.0);
+    s.then = now;
+    readWorkingCopies(m);
+
+    // The frame's calls, in their fixed order.
+    readStick(m);
+    sc.t1players[s.selectedplayer]->setAnimationSpeed(1);
+    sc.t2players[s.selectedplayer2]->setAnimationSpeed(1);
+
+    writeBack(m);
+    sc.playerlabel->setText(sc.namearray1[s.selectedplayer]);
+    sc.playerlabel2->setText(sc.namearray2[s.selectedplayer2]);
+    applyCornerRule(s);
+    tickClock(s, now);
+    sc.scoretable->setText(scoreLine(s).c_str());
+}
+
+void drawFrame(Match& m) {
+    video::IVideoDriver* driver = m.scene.driver;
+    driver->beginScene(true, true, video::SColor(255, 200, 200, 200));
+    m.scene.smgr->drawAll();
+    m.scene.guienv->drawAll();
+    driver->endScene();
+}
+
+void updateCaption(Match& m, int fps) {
+    if (fps == m.state.lastFPS)
+        return;
+    m.scene.caption = captionText(m.scene.driver->getName(), fps);
+    m.scene.device->setWindowCaption(m.scene.caption.c_str());
+    m.state.lastFPS = fps;
+}
+
+} // namespace grallow

@@ -1,0 +1,25 @@
+#pragma once
+// Records the keyboard and joystick 0 during a match; the frame's functions
+// poll it once per frame.
+#include <irrlicht.h>
+
+namespace grallow {
+
+class MyEventReceiver : public irr::IEventReceiver {
+public:
+    MyEventReceiver();
+
+    bool OnEvent(const irr::SEvent& event) override;
+    virtual bool IsKeyDown(irr::EKEY_CODE keyCode) const;
+    const irr::SEvent::SJoystickEvent& GetJoystickState() const { return JoystickState; }
+
+    // Forgets that a key is down (used for Escape when play resumes).
+    void releaseKey(irr::EKEY_CODE keyCode);
+
+private:
+    static constexpr int keyCount = 255;
+    bool KeyIsDown[keyCount];
+    irr::SEvent::SJoystickEvent JoystickState;
+};
+
+} // namespace grallow

@@ -1,0 +1,27 @@
+#pragma once
+
+// Ids of the menu elements; the menu receiver tells buttons apart by them.
+enum {
+    GUI_ID_CUP = 101,
+    GUI_ID_EXHIBITION,
+    GUI_ID_TRAINING,
+    GUI_ID_TRANSPARENCY_SCROLL_BAR,
+    GUI_ID_TEAM_SELECT_2,
+    GUI_ID_TEAM_SELECT_1,
+    GUI_ID_BACK,
+    GUI_ID_SELECT_FORMATION_2,
+    GUI_ID_SELECT_FORMATION_1,
+    GUI_ID_START_MATCH,
+    GUI_ID_LEAGUE,
+    GUI_ID_MULTIPLAYER,
+    GUI_ID_FUN_MODES,
+    GUI_ID_EDIT,
+    GUI_ID_SETTINGS,
+    GUI_ID_EXITLINUX,
+    GUI_ID_CHOOSESTADIUM,
+    GUI_ID_RETURNTOGAME,
+    GUI_ID_SUBS,
+    GUI_ID_SELECTSTADIUM,
+    GUI_ID_SELECTSTREET,
+};
+static_assert(GUI_ID_SELECTSTREET == 121);

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "ProcessRun.h"
+
+using test::runSim;
+
+TEST(SimScript, SameScriptGivesTheSameBytes) {
+    const std::string script =
+        "mode classic\nground 3\ndt 17\nframes 5\ndump\nkey KEY_LEFT down\njoy axis 0 20000\n"
+        "run 1500\nplace ball 100 0 200\nplace t2 2 50 60 45\nframes 3\ndump\n";
+    const test::ProcessResult first = runSim(script);
+    const test::ProcessResult second = runSim(script);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 2);
+    for (const char* field : {"\"now\": 1085", "\"ground\": 3", "\"state\": {", "\"goalguard\": true",
+                              "\"ball\": {\"position\": [100, 0, 200]", "\"t1\": [", "\"camera\": {",
+                              "\"sounds\": [", "\"scoreline\": \"00:01  Red: 0 - Blue: 0\"", "\"caption\": "})
+        EXPECT_NE(first.out.find(field), std::string::npos) << field;
+}
+
+TEST(SimScript, DumpListsSoundsStartedSinceTheLastDump) {
+    const test::ProcessResult r = runSim("dump\ndump\n");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::size_t secondLine = r.out.find('\n') + 1;
+    EXPECT_NE(r.out.find("{\"file\": \"../../media/stad.wav\", \"looped\": true, \"track\": true}"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"sounds\": []", secondLine), std::string::npos);
+}
+
+TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"dump\nfly away\n", "script line 2: unknown command 'fly'"},
+        {"frames 1\nframes many\n", "script line 2: bad number 'many'"},
+        {"place t1 11 0 0\n", "script line 1: '11' is not a whole number from 0 to 10"},
+        {"mode street\nplace t2 3 0 0\n", "script line 2: '3' is not a whole number from 0 to 2"},
+        {"frames 1\nmode street\n", "script line 2: 'mode' must come before the match starts"},
+        {"ground 5\n", "script line 1: no ground 5"},
+        {"key KEY_NOPE down\n", "script line 1: unknown key 'KEY_NOPE'"},
+        {"set nosuch 1\n", "script line 1: no match variable 'nosuch'"},
+        {"set selectedplayer 11\n", "script line 1: a selection must name a player of the team"},
+        {"joy button 40 down\n", "script line 1: '40' is not a whole number from 0 to 31"},
+    };
+    for (const Case& c : cases) {
+        const test::ProcessResult r = runSim(c.script, "2>&1 >/dev/null");
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " said: " << r.out;
+    }
+}
+
+TEST(SimScript, FailedExpectationExitsWithOne) {
+    EXPECT_EQ(runSim("expect state.goalguard == true\nexpect t1.0.facingangle == 90\n").exitCode, 0);
+    const test::ProcessResult r = runSim("expect t1.0.facingangle == 91\n", "2>&1 >/dev/null");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("t1.0.facingangle == 91 (is 90)"), std::string::npos) << r.out;
+}

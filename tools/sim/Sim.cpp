@@ -1,1 +1,0 @@
-#include "sound/SoundEngine.h"

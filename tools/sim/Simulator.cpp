@@ -1,0 +1,331 @@
+#include "Simulator.h"
+
+#include <charconv>
+#include <cmath>
+#include <cctype>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "KeyNames.h"
+#include "StateDump.h"
+#include "pitch/GroundCatalogue.h"
+#include "shell/MatchStateFields.h"
+#include "sound/SoundEngine.h"
+
+namespace sim {
+
+using namespace irr;
+
+namespace {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double number(const std::string& word) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        throw ScriptError("bad number '" + word + "'");
+    return value;
+}
+
+long whole(const std::string& word, long lo, long hi) {
+    const double value = number(word);
+    if (value != std::floor(value) || value < lo || value > hi)
+        throw ScriptError("'" + word + "' is not a whole number from " + std::to_string(lo) + " to " +
+                          std::to_string(hi));
+    return long(value);
+}
+
+bool upOrDown(const std::string& word) {
+    if (word == "down")
+        return true;
+    if (word == "up")
+        return false;
+    throw ScriptError("expected down or up, got '" + word + "'");
+}
+
+void needWords(const std::vector<std::string>& words, std::size_t lo, std::size_t hi) {
+    if (words.size() < lo || words.size() > hi)
+        throw ScriptError("wrong number of arguments for '" + words[0] + "'");
+}
+
+// Words separated by blanks; a word in double quotes keeps its blanks (and
+// its quotes), and '#' outside quotes starts a comment.
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string::npos)
+                throw ScriptError("unclosed quote");
+            words.push_back(line.substr(i, close + 1 - i));
+            i = close + 1;
+        } else {
+            const std::size_t start = i;
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+                ++i;
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+Simulator::Simulator(std::ostream& out) : out_(out) {
+    device_ = createDevice(video::EDT_NULL, core::dimension2d<u32>(1280, 768), 32, false, true, false, &receiver_);
+    if (!device_)
+        throw std::runtime_error("cannot create the null device");
+    // The timer is process-wide: stopped, it moves only when the script says.
+    device_->getTimer()->stop();
+    device_->getTimer()->setTime(now_);
+    sounds_ = std::make_unique<sound::RecordingSoundEngine>();
+    engine = sounds_.get();
+}
+
+Simulator::~Simulator() {
+    match_.reset();
+    device_->drop();
+    if (engine == sounds_.get())
+        engine = nullptr;
+}
+
+grallow::Match& Simulator::match() {
+    if (!match_) {
+        match_ = grallow::buildMatch(device_, receiver_, mode_, ground_);
+        grallow::startMatchSounds();
+    }
+    return *match_;
+}
+
+void Simulator::frames(long count) {
+    grallow::Match& m = match();
+    for (long i = 0; i < count; ++i) {
+        now_ += dt_;
+        device_->getTimer()->setTime(now_);
+        device_->run();
+        grallow::runFrame(m, now_);
+        grallow::drawFrame(m);
+        // The null driver's own frame rate follows the wall clock; the
+        // simulator reports the rate of its game time instead.
+        grallow::updateCaption(m, dt_ ? int(1000 / dt_) : 0);
+    }
+}
+
+void Simulator::press(EKEY_CODE key, bool down) {
+    SEvent event{};
+    event.EventType = EET_KEY_INPUT_EVENT;
+    event.KeyInput.Key = key;
+    event.KeyInput.PressedDown = down;
+    event.KeyInput.Char = 0;
+    device_->postEventFromUser(event);
+}
+
+void Simulator::postJoystick() {
+    SEvent event{};
+    event.EventType = EET_JOYSTICK_INPUT_EVENT;
+    event.JoystickEvent = joystick_;
+    event.JoystickEvent.Joystick = 0;
+    device_->postEventFromUser(event);
+}
+
+void Simulator::place(const std::vector<std::string>& words) {
+    needWords(words, 5, 6);
+    grallow::Match& m = match();
+    if (words[1] == "ball") {
+        if (words.size() != 5)
+            throw ScriptError("place ball takes X Y Z");
+        m.scene.ball->setPosition(core::vector3df(f32(number(words[2])), f32(number(words[3])), f32(number(words[4]))));
+        return;
+    }
+    if (words[1] != "t1" && words[1] != "t2")
+        throw ScriptError("place what? expected ball, t1 or t2");
+    const bool team1 = words[1] == "t1";
+    const long index = whole(words[2], 0, m.scene.pn - 1);
+    grallow::Player* p = (team1 ? m.scene.t1players : m.scene.t2players)[index];
+    const core::vector3df at(f32(number(words[3])), p->getPosition().Y, f32(number(words[4])));
+    p->setPosition(at);
+    if (words.size() == 6) {
+        p->facingangle = int(whole(words[5], -100000, 100000));
+        p->setRotation(core::vector3df(0, f32(p->facingangle), 0));
+    }
+    (team1 ? m.scene.playernames : m.scene.playernames2)[index]->setPosition(core::vector3df(at.X, 120, at.Z));
+}
+
+void Simulator::set(const std::vector<std::string>& words) {
+    needWords(words, 3, 5);
+    grallow::Match& m = match();
+    for (const grallow::StateField& f : grallow::matchStateFields(m.state)) {
+        if (words[1] != f.name)
+            continue;
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, core::vector3df>) {
+                    needWords(words, 5, 5);
+                    *p = core::vector3df(f32(number(words[2])), f32(number(words[3])), f32(number(words[4])));
+                } else {
+                    needWords(words, 3, 3);
+                    if constexpr (std::is_same_v<T, bool>) {
+                        if (words[2] != "true" && words[2] != "false")
+                            throw ScriptError("expected true or false, got '" + words[2] + "'");
+                        *p = words[2] == "true";
+                    } else if constexpr (std::is_same_v<T, f32>) {
+                        *p = f32(number(words[2]));
+                    } else if constexpr (std::is_same_v<T, u32>) {
+                        *p = u32(whole(words[2], 0, 4294967295L));
+                    } else {
+                        *p = int(whole(words[2], -2147483648L, 2147483647L));
+                    }
+                }
+            },
+            f.ref);
+        const grallow::MatchState& s = m.state;
+        if (s.selectedplayer < 0 || s.selectedplayer >= m.scene.pn || s.selectedplayer2 < 0 ||
+            s.selectedplayer2 >= m.scene.pn)
+            throw ScriptError("a selection must name a player of the team");
+        return;
+    }
+    throw ScriptError("no match variable '" + words[1] + "'");
+}
+
+// expect PATH OP VALUE: numbers compare as numbers; anything else compares
+// with the JSON text of the value (strings in double quotes).
+void Simulator::expect(const std::vector<std::string>& words) {
+    needWords(words, 4, 4);
+    const Json state = dumpMatch(match(), Json::array());
+    const Json* actual = state.find(words[1]);
+    if (!actual)
+        throw ScriptError("no value at '" + words[1] + "'");
+    const std::string& op = words[2];
+    const std::string& wanted = words[3];
+    bool holds = false;
+    if (actual->kind() == Json::Kind::integer || actual->kind() == Json::Kind::real) {
+        const double a = actual->number();
+        const double b = number(wanted);
+        if (op == "==") holds = a == b;
+        else if (op == "!=") holds = a != b;
+        else if (op == "<") holds = a < b;
+        else if (op == ">") holds = a > b;
+        else if (op == "<=") holds = a <= b;
+        else if (op == ">=") holds = a >= b;
+        else if (op == "~") holds = std::fabs(a - b) <= 0.01;
+        else throw ScriptError("unknown comparison '" + op + "'");
+    } else {
+        if (op != "==" && op != "!=")
+            throw ScriptError("only == and != compare '" + words[1] + "'");
+        holds = (actual->str() == wanted) == (op == "==");
+    }
+    if (!holds) {
+        std::cerr << "expectation failed: " << words[1] << " " << op << " " << wanted << " (is "
+                  << actual->str() << ")\n";
+        expectationFailed_ = true;
+    }
+}
+
+std::string Simulator::dump() {
+    grallow::Match& m = match();
+    Json sounds = Json::array();
+    for (const sound::PlayCall& played : sounds_->takeStarted()) {
+        Json entry = Json::object();
+        entry.set("file", played.file);
+        entry.set("looped", played.looped);
+        entry.set("track", played.track);
+        sounds.push(entry);
+    }
+    return dumpMatch(m, std::move(sounds)).str();
+}
+
+void Simulator::execute(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    if (cmd == "mode" || cmd == "ground") {
+        needWords(w, 2, 2);
+        if (match_)
+            throw ScriptError("'" + cmd + "' must come before the match starts");
+        if (cmd == "mode") {
+            if (w[1] != "classic" && w[1] != "street")
+                throw ScriptError("mode is classic or street");
+            mode_ = w[1] == "street" ? STREET : CLASSIC;
+        } else {
+            ground_ = unsigned(whole(w[1], 0, 100));
+            if (!grallow::findGround(ground_))
+                throw ScriptError("no ground " + w[1]);
+        }
+    } else if (cmd == "dt") {
+        needWords(w, 2, 2);
+        dt_ = u32(whole(w[1], 0, 3600000));
+    } else if (cmd == "key") {
+        needWords(w, 3, 3);
+        const auto key = keyByName(w[1]);
+        if (!key)
+            throw ScriptError("unknown key '" + w[1] + "'");
+        match();
+        press(*key, upOrDown(w[2]));
+    } else if (cmd == "joy") {
+        needWords(w, 4, 4);
+        match();
+        if (w[1] == "axis") {
+            joystick_.Axis[whole(w[2], 0, SEvent::SJoystickEvent::NUMBER_OF_AXES - 1)] =
+                s16(whole(w[3], -32768, 32767));
+        } else if (w[1] == "button") {
+            const u32 bit = 1u << whole(w[2], 0, SEvent::SJoystickEvent::NUMBER_OF_BUTTONS - 1);
+            joystick_.ButtonStates = upOrDown(w[3]) ? (joystick_.ButtonStates | bit) : (joystick_.ButtonStates & ~bit);
+        } else {
+            throw ScriptError("joy takes axis or button");
+        }
+        postJoystick();
+    } else if (cmd == "frames") {
+        needWords(w, 2, 2);
+        frames(whole(w[1], 0, 10000000));
+    } else if (cmd == "run") {
+        needWords(w, 2, 2);
+        const long ms = whole(w[1], 0, 100000000);
+        if (dt_ == 0)
+            throw ScriptError("run needs a frame length above 0 (dt)");
+        frames((ms + dt_ - 1) / dt_);
+    } else if (cmd == "place") {
+        place(w);
+    } else if (cmd == "set") {
+        set(w);
+    } else if (cmd == "dump") {
+        needWords(w, 1, 1);
+        out_ << dump() << '\n';
+    } else if (cmd == "expect") {
+        expect(w);
+    } else {
+        throw ScriptError("unknown command '" + cmd + "'");
+    }
+}
+
+int Simulator::run(std::istream& script) {
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        try {
+            const std::vector<std::string> words = split(line);
+            if (words.empty())
+                continue;
+            execute(words);
+        } catch (const ScriptError& e) {
+            out_.flush();
+            std::cerr << "script line " << lineNumber << ": " << e.what() << '\n';
+            return 2;
+        }
+        if (expectationFailed_) {
+            out_.flush();
+            std::cerr << "  at script line " << lineNumber << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace sim

@@ -1,0 +1,101 @@
+#include "StateDump.h"
+
+#include <string>
+
+#include "shell/MatchClock.h"
+#include "shell/MatchStateFields.h"
+
+namespace sim {
+
+using namespace irr;
+using grallow::Player;
+
+namespace {
+
+Json vec(const core::vector3df& v) {
+    Json a = Json::array();
+    a.push(v.X);
+    a.push(v.Y);
+    a.push(v.Z);
+    return a;
+}
+
+std::string narrow(const wchar_t* text) {
+    std::string out;
+    for (; text && *text; ++text)
+        out += *text < 128 ? char(*text) : '?';
+    return out;
+}
+
+Json fieldValue(const grallow::FieldRef& ref) {
+    return std::visit(
+        [](auto* p) -> Json {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, core::vector3df>)
+                return vec(*p);
+            else
+                return Json(*p);
+        },
+        ref);
+}
+
+Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels, int count) {
+    Json team = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const Player* p = players[i];
+        Json entry = Json::object();
+        entry.set("position", vec(p->getPosition()));
+        entry.set("facingangle", p->facingangle);
+        entry.set("hasball", p->hasball);
+        entry.set("animationspeed", p->getAnimationSpeed());
+        Json loop = Json::array();
+        loop.push(p->getLoopStart());
+        loop.push(p->getLoopEnd());
+        entry.set("frameloop", loop);
+        Json label = Json::object();
+        label.set("text", narrow(labels[i]->getText().c_str()));
+        label.set("position", vec(labels[i]->getPosition()));
+        entry.set("label", label);
+        entry.set("target", Json());
+        team.push(entry);
+    }
+    return team;
+}
+
+} // namespace
+
+Json dumpMatch(grallow::Match& match, Json sounds) {
+    grallow::MatchState& s = match.state;
+    grallow::MatchScene& sc = match.scene;
+    Json out = Json::object();
+    out.set("now", s.now);
+    out.set("mode", sc.mode == STREET ? "street" : "classic");
+    out.set("ground", sc.ground);
+
+    Json state = Json::object();
+    for (const grallow::StateField& f : grallow::matchStateFields(s))
+        state.set(f.name, fieldValue(f.ref));
+    out.set("state", state);
+
+    Json ball = Json::object();
+    ball.set("position", vec(sc.ball->getPosition()));
+    ball.set("animated", !sc.ball->getAnimators().empty());
+    out.set("ball", ball);
+
+    out.set("t1", dumpTeam(sc.t1players, sc.playernames, sc.pn));
+    out.set("t2", dumpTeam(sc.t2players, sc.playernames2, sc.pn));
+
+    Json camera = Json::object();
+    camera.set("position", vec(sc.node2->getPosition()));
+    camera.set("target", vec(sc.node2->getTarget()));
+    out.set("camera", camera);
+    out.set("sounds", std::move(sounds));
+
+    out.set("scoreline", narrow(sc.scoretable->getText()));
+    out.set("namebox1", narrow(sc.playerlabel->getText()));
+    out.set("namebox2", narrow(sc.playerlabel2->getText()));
+    out.set("caption", narrow(sc.caption.c_str()));
+    return out;
+}
+
+} // namespace sim

@@ -1,0 +1,11 @@
+#pragma once
+// The whole observable state of a match as one JSON value.
+#include "Json.h"
+#include "shell/Match.h"
+
+namespace sim {
+
+// `sounds` is the list of sounds started since the previous dump.
+Json dumpMatch(grallow::Match& match, Json sounds);
+
+} // namespace sim
