@@ -6,6 +6,10 @@ namespace grallow {
 
 using namespace irr;
 
+core::vector3df playerScale(int height, int weight) {
+    return core::vector3df(f32(1800 / height), f32(700 / weight), f32(700 / weight));
+}
+
 Player::Player(scene::ISceneManager* smgr, int h, int w, int s, int angle, int form,
                core::vector3df location, video::IVideoDriver* driver)
     : facingangle(angle), hasball(false), height(h), weight(w), speed(s), playerNode(nullptr) {
@@ -14,8 +18,7 @@ Player::Player(scene::ISceneManager* smgr, int h, int w, int s, int angle, int f
         playerNode->setMaterialFlag(video::EMF_LIGHTING, false);
         playerNode->setFrameLoop(0, 13);
         playerNode->setAnimationSpeed(1.0f);
-        // Integer divisions on purpose: the shorter and lighter, the larger.
-        playerNode->setScale(core::vector3df(f32(1800 / height), f32(700 / weight), f32(700 / weight)));
+        playerNode->setScale(playerScale(height, weight));
         if (form == 1)
             playerNode->setMaterialTexture(0, driver->getTexture(mediaFile("tskinrd.jpg").c_str()));
     }

@@ -6,6 +6,10 @@
 
 namespace grallow {
 
+// Node scale for a body: integer divisions on purpose, so the shorter and
+// lighter the player, the larger the node (180 cm, 70 kg give 10, 10, 10).
+irr::core::vector3df playerScale(int height, int weight);
+
 class Player {
 public:
     Player(irr::scene::ISceneManager* smgr, int h, int w, int s, int angle, int form,

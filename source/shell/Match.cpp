@@ -1,5 +1,7 @@
 #include "shell/Match.h"
 
+#include "control/DirectionControl.h"
+#include "control/Possession.h"
 #include "pitch/Squads.h"
 #include "shell/MatchClock.h"
 #include "shell/MediaPath.h"
@@ -144,9 +146,12 @@ void runFrame(Match& m, u32 now) {
     readWorkingCopies(m);
 
     // The frame's calls, in their fixed order.
+    checkDirectionTeam1(m);
     readStick(m);
+    checkDirectionTeam2(m);
     sc.t1players[s.selectedplayer]->setAnimationSpeed(1);
     sc.t2players[s.selectedplayer2]->setAnimationSpeed(1);
+    checkFreeBall(m);
 
     writeBack(m);
     sc.playerlabel->setText(sc.namearray1[s.selectedplayer]);

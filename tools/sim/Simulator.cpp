@@ -84,6 +84,7 @@ Simulator::Simulator(std::ostream& out) : out_(out) {
     device_ = createDevice(video::EDT_NULL, core::dimension2d<u32>(1280, 768), 32, false, true, false, &receiver_);
     if (!device_)
         throw std::runtime_error("cannot create the null device");
+    device_->getLogger()->setLogLevel(ELL_WARNING);
     // The timer is process-wide: stopped, it moves only when the script says.
     device_->getTimer()->stop();
     device_->getTimer()->setTime(now_);

@@ -1,0 +1,48 @@
+#include "control/Possession.h"
+
+#include <cmath>
+
+#include "control/Side.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+f32 groundDistance(const core::vector3df& a, const core::vector3df& b) {
+    const f32 dx = a.X - b.X, dz = a.Z - b.Z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+// Team `side` takes the ball unless the other selected player holds it: a
+// holder keeps it however close the other comes.
+bool tryTake(Match& m, Side side) {
+    MatchState& s = m.state;
+    Player* opponent = side.opponents[side.opponentSelected];
+    if (groundDistance(s.ballPosition, side.nodePosition) > 30 || opponent->hasball)
+        return false;
+    m.scene.ball->removeAnimators();
+    s.ballPosition.Y = 0;
+    m.scene.ball->setPosition(s.ballPosition);
+    side.players[side.selected]->hasball = true;
+    opponent->hasball = false;
+    s.pressedby = 0;
+    return true;
+}
+
+} // namespace
+
+bool restartPending(const MatchState& s) {
+    return s.upthrowinguard || s.leftout || s.rightout || s.upleftcorner || s.uprightcorner ||
+           s.downthrowinguard || s.downleftcorner || s.downrightcorner;
+}
+
+void checkFreeBall(Match& m) {
+    if (restartPending(m.state))
+        return;
+    if (!tryTake(m, team1(m)))
+        tryTake(m, team2(m));
+}
+
+} // namespace grallow
