@@ -2,16 +2,34 @@
 
 namespace grallow {
 
+using namespace irr;
+
+// Team 1 plays on the keyboard, defends the right goal and attacks the left;
+// team 2 plays on joystick 0 the other way round.
 Side team1(Match& m) {
     MatchState& s = m.state;
-    return {1, m.scene.t1players, m.scene.playernames, s.selectedplayer, s.nodePosition, s.passtime1,
-            m.scene.t2players, s.selectedplayer2};
+    const MyEventReceiver& r = *m.receiver;
+    const bool street = m.scene.mode == STREET;
+    return {1, m.scene.t1players, m.scene.playernames, s.selectedplayer, s.nodePosition,
+            s.passtime1, m.scene.t2players, s.selectedplayer2,
+            r.IsKeyDown(KEY_KEY_S), r.IsKeyDown(KEY_KEY_A), r.IsKeyDown(KEY_KEY_D),
+            s.presseds, s.presseda, s.pressedd,
+            s.t1throwinguard, s.rightout, s.upleftcorner, s.downleftcorner,
+            s.leftout, s.uprightcorner, s.downrightcorner,
+            m.scene.stat->getLeftLine(), street ? 2 : 10};
 }
 
 Side team2(Match& m) {
     MatchState& s = m.state;
-    return {2, m.scene.t2players, m.scene.playernames2, s.selectedplayer2, s.nodePosition2, s.passtime2,
-            m.scene.t1players, s.selectedplayer};
+    const SEvent::SJoystickEvent& joy = m.receiver->GetJoystickState();
+    const bool street = m.scene.mode == STREET;
+    return {2, m.scene.t2players, m.scene.playernames2, s.selectedplayer2, s.nodePosition2,
+            s.passtime2, m.scene.t1players, s.selectedplayer,
+            joy.IsButtonPressed(2), joy.IsButtonPressed(3), joy.IsButtonPressed(1),
+            s.presseds2, s.presseda2, s.pressedd2,
+            s.t2throwinguard, s.leftout, s.uprightcorner, s.downrightcorner,
+            s.rightout, s.upleftcorner, s.downleftcorner,
+            m.scene.stat->getRightLine(), street ? 3 : 11};
 }
 
 } // namespace grallow

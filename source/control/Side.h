@@ -1,6 +1,6 @@
 #pragma once
-// One team's view of the match: what the twin functions of the two teams
-// differ in, so that each action is written once for both.
+// One team's view of the match: everything the twin functions of the two
+// teams differ in, so that each control and action is written once.
 #include <irrlicht.h>
 
 #include "shell/Match.h"
@@ -8,15 +8,40 @@
 namespace grallow {
 
 struct Side {
-    int team;  // 1 or 2: also the value `pressedby` takes for this side's kicks
+    int team;  // 1 or 2: also the value `pressedby` takes after this side's kicks
     Player** players;
     NameLabel** labels;
     int& selected;
     irr::core::vector3df& nodePosition;
     irr::u32& passtime;
-    // The other side's selected player (possession is exclusive).
+
+    // The other side's selected player.
     Player* const* opponents;
     int& opponentSelected;
+
+    // Controls: whether each action's key or button is down, and its
+    // once-per-press flag.
+    bool sDown, aDown, dDown;
+    bool& presseds;
+    bool& presseda;
+    bool& pressedd;
+
+    // This side's own restarts, and the other side's.
+    bool& throwinguard;
+    bool& goalkick;
+    bool& upperCorner;
+    bool& lowerCorner;
+    bool otherGoalkick, otherUpperCorner, otherLowerCorner;
+
+    int attackedEndLine;      // Z of the end line this side attacks
+    int goalKickReceivers;    // a goal kick by D goes to one of players 0..n-1
+
+    Player* selectedPlayer() const { return players[selected]; }
+    // Selects player i and reloads the working copy from him.
+    void select(int i) {
+        selected = i;
+        nodePosition = players[i]->getPosition();
+    }
 };
 
 Side team1(Match& m);

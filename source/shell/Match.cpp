@@ -1,6 +1,9 @@
 #include "shell/Match.h"
 
 #include "control/DirectionControl.h"
+#include "control/GroundPass.h"
+#include "control/LoftedPass.h"
+#include "control/LongKick.h"
 #include "control/Possession.h"
 #include "pitch/Squads.h"
 #include "shell/MatchClock.h"
@@ -151,6 +154,12 @@ void runFrame(Match& m, u32 now) {
     checkDirectionTeam2(m);
     sc.t1players[s.selectedplayer]->setAnimationSpeed(1);
     sc.t2players[s.selectedplayer2]->setAnimationSpeed(1);
+    checkButtonSTeam1(m);
+    checkButtonSTeam2(m);
+    checkButtonDTeam1(m);
+    checkButtonDTeam2(m);
+    checkButtonATeam1(m);
+    checkButtonATeam2(m);
     checkFreeBall(m);
 
     writeBack(m);

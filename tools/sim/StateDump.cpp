@@ -80,6 +80,12 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     Json ball = Json::object();
     ball.set("position", vec(sc.ball->getPosition()));
     ball.set("animated", !sc.ball->getAnimators().empty());
+    Json animators = Json::array();
+    for (scene::ISceneNodeAnimator* a : sc.ball->getAnimators())
+        animators.push(a->getType() == scene::ESNAT_FLY_STRAIGHT    ? "flystraight"
+                       : a->getType() == scene::ESNAT_FOLLOW_SPLINE ? "followspline"
+                                                                    : "other");
+    ball.set("animators", animators);
     out.set("ball", ball);
 
     out.set("t1", dumpTeam(sc.t1players, sc.playernames, sc.pn));

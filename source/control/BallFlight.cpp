@@ -1,0 +1,50 @@
+#include "control/BallFlight.h"
+
+#include <cmath>
+
+#include "shell/MediaPath.h"
+#include "sound/SoundEngine.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+constexpr double pi = 3.14159265;
+
+bool attach(scene::ISceneNode* ball, scene::ISceneNodeAnimator* anim) {
+    if (!anim)
+        return false;
+    ball->addAnimator(anim);
+    anim->drop();
+    return true;
+}
+} // namespace
+
+u32 straightFlightTime(const core::vector3df& from, const core::vector3df& to) {
+    const f32 dx = from.X - to.X, dz = from.Z - to.Z;
+    return u32(std::sqrt(dx * dx + dz * dz) * 5 / 6);
+}
+
+bool flyStraight(scene::ISceneManager* smgr, scene::ISceneNode* ball, const core::vector3df& from,
+                 const core::vector3df& to, u32 time) {
+    return attach(ball, smgr->createFlyStraightAnimator(from, to, time, false, false));
+}
+
+bool flyArc(scene::ISceneManager* smgr, scene::ISceneNode* ball, u32 now, const core::vector3df& from,
+            const core::vector3df& to, f32 height, f32 speed) {
+    core::array<core::vector3df> points;
+    points.push_back(from);
+    points.push_back(core::vector3df((from.X + to.X) / 2, height, (from.Z + to.Z) / 2));
+    points.push_back(to);
+    return attach(ball, smgr->createFollowSplineAnimator(s32(now), points, speed, 0.5f, false, false));
+}
+
+core::vector3df ahead(const core::vector3df& at, int angle, double distance) {
+    const double a = angle * pi / 180;
+    return core::vector3df(f32(at.X + distance * std::sin(a)), at.Y, f32(at.Z + distance * std::cos(a)));
+}
+
+void playKickSound() { engine->play2D(mediaFile("dekme.wav").c_str(), false, false, false); }
+
+} // namespace grallow

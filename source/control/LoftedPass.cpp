@@ -1,0 +1,109 @@
+#include "control/LoftedPass.h"
+
+#include <cmath>
+
+#include "control/BallFlight.h"
+#include "control/Possession.h"
+#include "control/ReceiverSearch.h"
+#include "control/Side.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+constexpr f32 loftHeight = 100, throwHeight = 190, loftSpeed = 2.4f;
+
+// A restart kick along the ground to the selected player.
+bool kickToSelected(Match& m, const Side& side) {
+    MatchState& s = m.state;
+    const core::vector3df to = side.selectedPlayer()->getPosition();
+    s.newballPosition = to;
+    return flyStraight(m.scene.smgr, m.scene.ball, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
+}
+
+void takeThrowIn(Match& m, Side side) {
+    MatchState& s = m.state;
+    side.throwinguard = s.upthrowinguard = s.downthrowinguard = false;
+    playKickSound();
+    bool kicked;
+    if (m.scene.mode == CLASSIC) {
+        s.ballPosition = m.scene.ball->getPosition();
+        const core::vector3df to = side.selectedPlayer()->getPosition();
+        s.newballPosition = to;
+        kicked = flyArc(m.scene.smgr, m.scene.ball, s.now, s.ballPosition, to, throwHeight, loftSpeed);
+    } else {
+        kicked = kickToSelected(m, side);
+    }
+    if (kicked)
+        s.pressedby = side.team;
+}
+
+void tackle(Match& m, Side side) {
+    MatchState& s = m.state;
+    const f32 dx = s.ballPosition.X - side.nodePosition.X, dz = s.ballPosition.Z - side.nodePosition.Z;
+    if (restartPending(s) || std::sqrt(dx * dx + dz * dz) > 100)
+        return;
+    side.selectedPlayer()->hasball = true;
+    side.opponents[side.opponentSelected]->hasball = false;
+    s.pressedby = 0;
+}
+
+void loftedPass(Match& m, Side side) {
+    MatchState& s = m.state;
+    const int pn = m.scene.pn;
+    playKickSound();
+    Player* passer = side.selectedPlayer();
+    passer->hasball = false;
+
+    core::vector3df target;
+    const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition);
+    if (receiver >= 0) {
+        side.select(receiver);
+        target = ahead(side.nodePosition, side.players[receiver]->facingangle, 30);
+    } else {
+        side.nodePosition = passer->getPosition();
+        target = ahead(side.nodePosition, passer->facingangle, 0.3 * m.scene.stat->getLeftLine());
+        side.select(nearestTo(side.players, pn, side.selected, target, 10000));
+    }
+    s.newballPosition = target;
+    // The receiver is free to run at once: no suspension as for a ground pass.
+    if (flyArc(m.scene.smgr, m.scene.ball, s.now, s.ballPosition, target, loftHeight, loftSpeed))
+        s.pressedby = side.team;
+}
+
+void checkButtonA(Match& m, Side side) {
+    MatchState& s = m.state;
+    if (!side.aDown) {
+        side.presseda = false;
+        return;
+    }
+    // A press during a pending kick-off is kept for the frame it is played.
+    if (side.presseda || s.goalguard)
+        return;
+    side.presseda = true;
+
+    if (side.throwinguard) {
+        takeThrowIn(m, side);
+    } else if (side.goalkick || side.upperCorner || side.lowerCorner) {
+        if (side.goalkick)
+            side.goalkick = false;
+        else
+            side.upperCorner = side.lowerCorner = false;
+        playKickSound();
+        if (kickToSelected(m, side))
+            s.pressedby = side.team;
+    } else if (!side.selectedPlayer()->hasball) {
+        tackle(m, side);
+    } else {
+        loftedPass(m, side);
+    }
+}
+
+} // namespace
+
+void checkButtonATeam1(Match& m) { checkButtonA(m, team1(m)); }
+void checkButtonATeam2(Match& m) { checkButtonA(m, team2(m)); }
+
+} // namespace grallow

@@ -1,0 +1,88 @@
+#include "control/ReceiverSearch.h"
+
+#include <cmath>
+
+namespace grallow {
+
+using namespace irr;
+
+int truncatedDistance(const core::vector3df& a, const core::vector3df& b) {
+    const f32 dx = a.X - b.X, dz = a.Z - b.Z;
+    return int(std::sqrt(dx * dx + dz * dz));
+}
+
+int nearestTo(Player* const* players, int count, int selected, const core::vector3df& point, int bound,
+              int leaveOut) {
+    int result = selected;
+    for (int i = 0; i < count; ++i) {
+        if (i == selected || i == leaveOut)
+            continue;
+        const int d = truncatedDistance(players[i]->getPosition(), point);
+        if (d < bound) {
+            bound = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+int farthestFrom(Player* const* players, int count, int selected, const core::vector3df& point) {
+    int result = selected;
+    int best = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i == selected)
+            continue;
+        const int d = truncatedDistance(players[i]->getPosition(), point);
+        if (d > best) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+bool inSector(const core::vector3df& p, int a, const core::vector3df& m) {
+    // 360 looks the same way as 0: a run to the left can leave it there.
+    if (a == 360)
+        a = 0;
+    const f32 X = p.X, Z = p.Z, x = m.X, z = m.Z;
+    auto within = [](f32 v, f32 centre, int w) { return centre - f32(w) <= v && v <= centre + f32(w); };
+    if (a == 0)
+        return z > Z && within(x, X, int(z - Z));
+    if (a < 90)
+        return x >= X && z >= Z;  // also every negative angle
+    if (a == 90)
+        return x > X && within(z, Z, int(x - X));
+    if (a < 180)
+        return x >= X && z <= Z;
+    if (a == 180)
+        return z < Z && within(x, X, int(Z - z));
+    if (a < 270)
+        return x <= X && z <= Z;
+    if (a == 270)
+        return x < X && within(z, Z, int(X - x));
+    if (a < 360)
+        return x <= X && z >= Z;
+    return false;
+}
+
+int sectorSearch(Player* const* players, int count, int passer, const core::vector3df& passerAt) {
+    const int angle = players[passer]->facingangle;
+    int result = -1;
+    int best = 100000;
+    for (int i = 0; i < count; ++i) {
+        if (i == passer)
+            continue;
+        const core::vector3df at = players[i]->getPosition();
+        if (!inSector(passerAt, angle, at))
+            continue;
+        const int d = truncatedDistance(at, passerAt);
+        if (d < best) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+} // namespace grallow

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "SimFixture.h"
+#include "sound/RecordingSoundEngine.h"
+
+using namespace irr;
+
+namespace {
+
+class GroundPassTest : public test::SimTest {
+protected:
+    void SetUp() override {
+        run("dt 10");
+        for (int i = 0; i < 11; ++i) {
+            run("place t1 " + std::to_string(i) + " " + std::to_string(-3000 + 100 * i) + " 3000");
+            run("place t2 " + std::to_string(i) + " " + std::to_string(3000 - 100 * i) + " 3000");
+        }
+        recorder()->takeStarted();
+    }
+    sound::RecordingSoundEngine* recorder() { return static_cast<sound::RecordingSoundEngine*>(engine); }
+    // Press in one frame; the release is seen in the next.
+    void pressS() {
+        run("key KEY_KEY_S down");
+        run("frames 1");
+        run("key KEY_KEY_S up");
+        run("frames 1");
+    }
+    int kicks() {
+        int n = 0;
+        for (const sound::PlayCall& c : recorder()->takeStarted())
+            n += c.file == "../../media/dekme.wav";
+        return n;
+    }
+    grallow::Player* t1(int i) { return match().scene.t1players[i]; }
+};
+
+} // namespace
+
+TEST_F(GroundPassTest, OnePressOneActionAndSelectionAlwaysMoves) {
+    run("place ball 0 0 0");
+    run("place t1 0 10 0");  // the selected player is nearest, but left out
+    run("place t1 6 300 0");
+    run("place t1 4 400 0");
+    run("set goalguard false");
+    run("place ball 0 0 60");  // out of his reach: no pick-up
+    run("key KEY_KEY_S down");
+    run("frames 5");
+    EXPECT_EQ(state().selectedplayer, 6);
+    run("key KEY_KEY_S up");
+    run("frames 1");
+    pressS();
+    EXPECT_EQ(state().selectedplayer, 0);  // 6 is now the one left out
+    EXPECT_EQ(state().nodePosition, t1(0)->getPosition());
+    EXPECT_EQ(kicks(), 0);
+}
+
+TEST_F(GroundPassTest, PassRollsToTheReceiverWhoWaitsForIt) {
+    run("place t1 0 0 0 90");
+    run("place t1 3 625 0 180");  // receiver facing -Z: target 30 in front, 625.7 away
+    run("place ball 0 0 0");
+    run("frames 1");
+    ASSERT_TRUE(t1(0)->hasball);
+    run("set pressedby 0");
+    pressS();
+    EXPECT_FALSE(state().goalguard);  // the pass is the kick-off
+    EXPECT_EQ(state().selectedplayer, 3);
+    EXPECT_EQ(state().pressedby, 1);  // the side that played it is known
+    EXPECT_EQ(kicks(), 1);
+    const core::vector3df target(625, 0, -30);
+    EXPECT_EQ(state().newballPosition, target);
+    const u32 time = u32(std::sqrt(625.f * 625 + 30 * 30) * 5 / 6);  // 521
+    EXPECT_EQ(state().passtime1, state().now - 10 + time);  // kicked one frame ago
+    EXPECT_TRUE(match().scene.ball->getAnimators().getSize() == 1);
+
+    // The receiver cannot be steered until the ball arrives, then has it.
+    run("set goalguard false");
+    run("key KEY_DOWN down");
+    run("frames 40");
+    EXPECT_EQ(t1(3)->getPosition(), core::vector3df(625, 0, 0));
+    run("frames 20");
+    EXPECT_TRUE(t1(3)->hasball);
+    EXPECT_LT(t1(3)->getPosition().X, 625);
+}
+
+TEST_F(GroundPassTest, SixHundredUnitsTakeFiveHundredMilliseconds) {
+    run("place t1 0 0 0 90");
+    run("place t1 1 570 0 90");  // target 30 beyond him: 600 from the ball
+    run("place ball 0 0 0");
+    run("frames 1");
+    const u32 kickAt = state().now + 10;
+    pressS();
+    EXPECT_EQ(state().passtime1, kickAt + 500);
+}
+
+TEST_F(GroundPassTest, NoReceiverKicksStraightAheadAndSelectsNearTheLanding) {
+    run("place t1 0 0 0 360");  // facing +Z as at 0
+    run("place t1 5 -300 650");  // in the cone ahead of him
+    run("place ball 0 0 0");
+    run("frames 1");
+    pressS();
+    EXPECT_EQ(state().selectedplayer, 5);  // 360 looks ahead like 0
+    EXPECT_NEAR(state().newballPosition.Z, 650 + 30 * std::cos(0.0), 1e-3);
+
+    // Facing down with nobody in his cone: straight ahead 0.3 × leftLine = 621.
+    run("place t1 0 3000 3000");
+    run("place t1 5 0 0 270");
+    run("place ball -30 0 0");
+    run("frames 1");
+    ASSERT_TRUE(t1(5)->hasball);
+    run("place t1 8 -600 700");  // outside the cone, nearest the landing point
+    pressS();
+    EXPECT_NEAR(state().newballPosition.X, -621, 1e-3);
+    EXPECT_NEAR(state().newballPosition.Z, 0, 1e-3);
+    EXPECT_EQ(state().selectedplayer, 8);
+    EXPECT_EQ(state().oldballPosition, state().ballPosition);
+    EXPECT_EQ(state().pressedby, 1);
+}
+
+TEST_F(GroundPassTest, OwnRestartsPickTheReceiverAndLeaveOutTheTaker) {
+    run("place ball 0 0 0");
+    struct Case {
+        const char* flags;
+        int taker;  // stands nearest, never chosen
+        int expected;
+    } cases[] = {
+        {"t1throwinguard upthrowinguard", 2, 7},
+        {"t1throwinguard", 5, 7},
+        {"upleftcorner", 2, 7},
+        {"downleftcorner", 5, 7},
+        {"rightout", 10, 7},  // the keeper is not among the candidates
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        run("place ball 0 0 0");
+        run("place t1 " + std::to_string(c.taker) + " 5 0");
+        run("place t1 7 50 0");
+        std::istringstream flags(c.flags);
+        for (std::string f; flags >> f;)
+            run("set " + f + " true");
+        pressS();
+        EXPECT_EQ(state().selectedplayer, c.expected) << c.flags;
+        std::istringstream clear(c.flags);
+        for (std::string f; clear >> f;)
+            run("set " + f + " false");
+        run("set selectedplayer 0");
+    }
+}
+
+class StreetPassTest : public test::SimTest {};
+
+TEST_F(StreetPassTest, GoalKickReceiverIsOneOfTheFirstTwo) {
+    run("mode street");
+    run("ground 7");
+    run("place ball 0 0 -800");
+    run("place t1 2 0 -790");  // the taker, nearest
+    run("place t1 0 0 500");
+    run("place t1 1 300 -500");
+    run("set selectedplayer 2");
+    run("set rightout true");
+    run("key KEY_KEY_S down");
+    run("frames 1");
+    EXPECT_EQ(state().selectedplayer, 1);
+}
