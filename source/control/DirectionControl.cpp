@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "control/Movement.h"
-#include "control/Side.h"
+#include "shell/Side.h"
 
 namespace grallow {
 

@@ -3,7 +3,7 @@
 #include "control/BallFlight.h"
 #include "control/ReceiverSearch.h"
 #include "control/Restarts.h"
-#include "control/Side.h"
+#include "shell/Side.h"
 
 namespace grallow {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "control/Side.h"
+#include "shell/Side.h"
 
 namespace grallow {
 

@@ -1,78 +1,29 @@
 #include "pitch/Squads.h"
 
+#include "pitch/KickOffLayout.h"
+
 namespace grallow {
 
 using namespace irr;
 
 namespace {
 
-// A starting place as multiples of the pitch lines: X = fx · (up or down
-// line), Z = fz · (left or right line), or a fixed offset when the factor is
-// zero.  Products are taken in double precision from the integer lines.
-enum class Across { fixed, up, down };
-enum class Along { fixed, left, right };
-
-struct Spot {
-    Across across;
-    double x;  // factor, or the X itself when fixed
-    Along along;
-    double z;  // factor, or the Z itself when fixed
-    int h, w, s, angle;
+struct Body {
+    int h, w, s;
 };
 
-f32 acrossValue(const Spot& p, const Stadium& st) {
-    switch (p.across) {
-    case Across::up: return f32(p.x * st.getUpLine());
-    case Across::down: return f32(p.x * st.getDownLine());
-    default: return f32(p.x);
-    }
-}
+// Team 1 kicks off the match; team 2 plays in the red kit.
+const Body classicTeam1[11] = {{180, 70, 12}, {175, 70, 8}, {168, 65, 9},  {182, 75, 11}, {164, 77, 10}, {177, 65, 8},
+                               {155, 60, 9},  {174, 72, 12}, {160, 68, 9}, {176, 70, 11}, {195, 80, 10}};
+const int classicTeam2Speeds[11] = {10, 12, 8, 11, 9, 12, 8, 11, 9, 12, 10};
+const int streetSpeeds[3] = {12, 8, 10};
 
-f32 alongValue(const Spot& p, const Stadium& st) {
-    switch (p.along) {
-    case Along::left: return f32(p.z * st.getLeftLine());
-    case Along::right: return f32(p.z * st.getRightLine());
-    default: return f32(p.z);
-    }
-}
-
-constexpr Across F = Across::fixed, U = Across::up, D = Across::down;
-constexpr Along Z0 = Along::fixed, L = Along::left, R = Along::right;
-
-// Team 1 kicks off: players 0 and 1 face each other across the centre spot.
-const Spot classicTeam1[11] = {
-    {F, -30, Z0, 0, 180, 70, 12, 90},   {F, 150, Z0, 0, 175, 70, 8, 270},
-    {U, 0.65, R, 0.35, 168, 65, 9, 0},  {U, 0.25, R, 0.35, 182, 75, 11, 0},
-    {D, 0.25, R, 0.35, 164, 77, 10, 0}, {D, 0.65, R, 0.35, 177, 65, 8, 0},
-    {D, 0.65, R, 0.65, 155, 60, 9, 0},  {D, 0.25, R, 0.65, 174, 72, 12, 0},
-    {U, 0.25, R, 0.65, 160, 68, 9, 0},  {U, 0.65, R, 0.65, 176, 70, 11, 0},
-    {F, 0, R, 0.95, 195, 80, 10, 0},
-};
-
-const Spot classicTeam2[11] = {
-    {U, 0.25, L, 0.18, 180, 70, 10, 180}, {D, 0.25, L, 0.18, 180, 70, 12, 180},
-    {U, 0.65, L, 0.35, 180, 70, 8, 180},  {U, 0.25, L, 0.35, 180, 70, 11, 180},
-    {D, 0.25, L, 0.35, 180, 70, 9, 180},  {D, 0.65, L, 0.35, 180, 70, 12, 180},
-    {D, 0.65, L, 0.65, 180, 70, 8, 180},  {D, 0.25, L, 0.65, 180, 70, 11, 180},
-    {U, 0.25, L, 0.65, 180, 70, 9, 180},  {U, 0.65, L, 0.65, 180, 70, 12, 180},
-    {F, 0, L, 0.95, 180, 70, 10, 180},
-};
-
-const Spot streetTeam1[3] = {
-    {F, -30, Z0, 0, 180, 70, 12, 90}, {F, 150, Z0, 0, 180, 70, 8, 270}, {F, 0, R, 0.6, 180, 70, 10, 0},
-};
-
-const Spot streetTeam2[3] = {
-    {U, 0.2, L, 0.4, 180, 70, 12, 180}, {D, 0.2, L, 0.4, 180, 70, 8, 180}, {F, 0, L, 0.7, 180, 70, 10, 180},
-};
-
-void placeTeam(Player** team, const Spot* spots, int count, int form, scene::ISceneManager* smgr,
-               video::IVideoDriver* driver, const Stadium& st) {
-    for (int i = 0; i < count; ++i) {
-        const Spot& p = spots[i];
-        team[i] = new Player(smgr, p.h, p.w, p.s, p.angle, form,
-                             core::vector3df(acrossValue(p, st), 0, alongValue(p, st)), driver);
-    }
+// Team 1's kick-off pair face each other; everyone else faces the goal
+// their team attacks.
+int startAngle(int team, int index) {
+    if (team == 2)
+        return 180;
+    return index == 0 ? 90 : index == 1 ? 270 : 0;
 }
 
 } // namespace
@@ -84,14 +35,25 @@ const wchar_t* const team2Names[11] = {L"Rurik", L"Emeric", L"Tassilo", L"Jory",
 
 int playersPerTeam(gamemode mode) { return mode == STREET ? 3 : 11; }
 
-void loadPlayers(Player** t1players, Player** t2players, scene::ISceneManager* smgr,
-                 video::IVideoDriver* driver, Stadium* stat, gamemode mode) {
-    if (mode == CLASSIC) {
-        placeTeam(t1players, classicTeam1, 11, 0, smgr, driver, *stat);
-        placeTeam(t2players, classicTeam2, 11, 1, smgr, driver, *stat);
-    } else if (mode == STREET) {
-        placeTeam(t1players, streetTeam1, 3, 0, smgr, driver, *stat);
-        placeTeam(t2players, streetTeam2, 3, 1, smgr, driver, *stat);
+void loadPlayers(Player** t1players, Player** t2players, scene::ISceneManager* smgr, video::IVideoDriver* driver,
+                 Stadium* stat, gamemode mode) {
+    if (mode != CLASSIC && mode != STREET)
+        return;
+    const int pn = playersPerTeam(mode);
+    for (int team = 1; team <= 2; ++team) {
+        Player** players = team == 1 ? t1players : t2players;
+        const int ownLine = team == 1 ? stat->getRightLine() : stat->getLeftLine();
+        for (int i = 0; i < pn; ++i) {
+            Body body = {180, 70, 0};
+            if (mode == STREET)
+                body.s = streetSpeeds[i];
+            else if (team == 1)
+                body = classicTeam1[i];
+            else
+                body.s = classicTeam2Speeds[i];
+            players[i] = new Player(smgr, body.h, body.w, body.s, startAngle(team, i), team == 2 ? 1 : 0,
+                                    kickOffSpot(mode, *stat, ownLine, i, team == 1), driver);
+        }
     }
 }
 

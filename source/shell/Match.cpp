@@ -6,6 +6,10 @@
 #include "control/LongKick.h"
 #include "control/Possession.h"
 #include "pitch/Squads.h"
+#include "rules/Corners.h"
+#include "rules/GoalKicks.h"
+#include "rules/Goals.h"
+#include "rules/ThrowIns.h"
 #include "shell/MatchClock.h"
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
@@ -130,6 +134,7 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver&
     s.newballPosition = s.oldballPosition = sc.ball->getPosition();
     s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
     s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();
+    match->ballPathStart = sc.ball->getPosition();
     createTexts(*match);
     return match;
 }
@@ -161,8 +166,20 @@ void runFrame(Match& m, u32 now) {
     checkButtonATeam1(m);
     checkButtonATeam2(m);
     checkFreeBall(m);
+    checkGoalLineLeft(m);
+    checkGoalLineRight(m);
+    checkOutLineLeft(m);
+    checkOutLineRight(m);
+    checkCornerLineLeft(m);
+    checkCornerLineRight(m);
+    checkThrowinLineUp(m);
+    checkThrowinLineDown(m);
+
+    t1show(m);
+    t2show(m);
 
     writeBack(m);
+    m.ballPathStart = sc.ball->getPosition();
     sc.playerlabel->setText(sc.namearray1[s.selectedplayer]);
     sc.playerlabel2->setText(sc.namearray2[s.selectedplayer2]);
     applyCornerRule(s);

@@ -51,6 +51,9 @@ struct Match {
     MatchState state;
     MatchScene scene;
     const MyEventReceiver* receiver = nullptr;
+    // Where the ball stood at the end of the previous frame: the referee
+    // judges the whole path since then, so a fast ball cannot skip a goal.
+    irr::core::vector3df ballPathStart;
 };
 
 // Builds the match scene on `device` for `mode` on catalogue ground

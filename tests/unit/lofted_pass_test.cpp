@@ -22,8 +22,9 @@ TEST_F(ActionTest, TackleReachesOneHundredUnits) {
         press("KEY_KEY_A");
         EXPECT_EQ(t1(0)->hasball, c.won) << c.distance;
         EXPECT_EQ(t2(0)->hasball, !c.won) << c.distance;
-        if (c.won)
+        if (c.won) {
             EXPECT_EQ(state().pressedby, 0);
+        }
         EXPECT_EQ(kicks(), 0);
     }
 }
@@ -58,7 +59,7 @@ TEST_F(ActionTest, NothingDuringTheOtherSidesRestartOrAKickOff) {
 }
 
 TEST_F(ActionTest, ClassicThrowInArcsOverTheReceiver) {
-    run("place ball 1440 0 0");
+    run("place ball 1430 60 0");  // where the referee holds it, 10 inside the line
     run("set selectedplayer 4");
     run("place t1 4 1040 300");
     run("set t1throwinguard true");

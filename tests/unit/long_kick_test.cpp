@@ -25,10 +25,12 @@ TEST_F(ActionTest, DDuringOwnThrowInOrKickOffDoesNothing) {
 }
 
 TEST_F(ActionTest, ClassicGoalKickGoesHighToTheFarthestButNeverTheKeeper) {
-    run("place ball 0 0 -2040");
-    run("place t1 0 0 -2000");           // selected, and left out
-    run("place t1 10 9000 9000");        // the keeper, farthest of all, is not a candidate
-    run("place t1 6 0 9000");
+    run("place ball 0 0 -1925");
+    for (int i = 0; i < 10; ++i)
+        run("place t1 " + std::to_string(i) + " " + std::to_string(-500 + 100 * i) + " -1500");
+    run("place t1 0 0 -1900");           // selected, and left out
+    run("place t1 10 0 2000");           // the keeper, farthest of all, is not a candidate
+    run("place t1 6 1000 1000");
     run("set rightout true");
     run("key KEY_KEY_D down");
     run("frames 1");

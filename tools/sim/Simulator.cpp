@@ -144,7 +144,9 @@ void Simulator::place(const std::vector<std::string>& words) {
     if (words[1] == "ball") {
         if (words.size() != 5)
             throw ScriptError("place ball takes X Y Z");
+        // A placement is a jump, not a path the referee should judge.
         m.scene.ball->setPosition(core::vector3df(f32(number(words[2])), f32(number(words[3])), f32(number(words[4]))));
+        m.ballPathStart = m.scene.ball->getPosition();
         return;
     }
     if (words[1] != "t1" && words[1] != "t2")

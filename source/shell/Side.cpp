@@ -1,4 +1,4 @@
-#include "control/Side.h"
+#include "shell/Side.h"
 
 namespace grallow {
 
@@ -16,7 +16,8 @@ Side team1(Match& m) {
             s.presseds, s.presseda, s.pressedd,
             s.t1throwinguard, s.rightout, s.upleftcorner, s.downleftcorner,
             s.leftout, s.uprightcorner, s.downrightcorner,
-            m.scene.stat->getLeftLine(), street ? 2 : 10};
+            m.scene.stat->getLeftLine(), m.scene.stat->getRightLine(), 0, street ? 2 : 10,
+            s.t1score, s.t1scored, s.t1showtime, s.t1cornercount};
 }
 
 Side team2(Match& m) {
@@ -29,7 +30,8 @@ Side team2(Match& m) {
             s.presseds2, s.presseda2, s.pressedd2,
             s.t2throwinguard, s.leftout, s.uprightcorner, s.downrightcorner,
             s.rightout, s.upleftcorner, s.downleftcorner,
-            m.scene.stat->getRightLine(), street ? 3 : 11};
+            m.scene.stat->getRightLine(), m.scene.stat->getLeftLine(), 180, street ? 3 : 11,
+            s.t2score, s.t2scored, s.t2showtime, s.t2cornercount};
 }
 
 } // namespace grallow

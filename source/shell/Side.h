@@ -34,7 +34,15 @@ struct Side {
     bool otherGoalkick, otherUpperCorner, otherLowerCorner;
 
     int attackedEndLine;      // Z of the end line this side attacks
+    int ownEndLine;           // Z of the end line this side defends
+    int attackAngle;          // facing toward the goal it attacks: 0 or 180
     int goalKickReceivers;    // a goal kick by D goes to one of players 0..n-1
+
+    // Score, goal celebration and street-mode corner count.
+    int& score;
+    bool& scored;
+    irr::u32& showtime;
+    int& cornercount;
 
     Player* selectedPlayer() const { return players[selected]; }
     // Selects player i and reloads the working copy from him.
@@ -46,5 +54,6 @@ struct Side {
 
 Side team1(Match& m);
 Side team2(Match& m);
+inline Side teamSide(Match& m, int team) { return team == 1 ? team1(m) : team2(m); }
 
 } // namespace grallow

@@ -1,0 +1,74 @@
+#include "rules/GoalKicks.h"
+
+#include "pitch/KickOffLayout.h"
+#include "rules/Referee.h"
+
+namespace grallow {
+
+using namespace irr;
+
+LastTouch endLineTouch(Match& m, const EndLine& end) {
+    LastTouch t = lastTouch(m);
+    if (!t.team1 && !t.team2)
+        (end.attackers == 1 ? t.team1 : t.team2) = true;
+    return t;
+}
+
+void setUpGoalKick(Match& m, const EndLine& end) {
+    MatchState& s = m.state;
+    const bool classic = m.scene.mode == CLASSIC;
+    Side kicker = teamSide(m, end.defenders());
+    Side other = teamSide(m, end.attackers);
+    Player* heldBefore[2] = {m.scene.t1players[s.selectedplayer], m.scene.t2players[s.selectedplayer2]};
+
+    kicker.goalkick = true;
+    whistle();
+    const f32 spotX = f32(m.scene.stat->getUpLine() * 0.2);
+    putBall(m, core::vector3df(spotX, 0, f32(end.line * 0.93)));
+
+    if (classic) {
+        // Everyone back in shape as for team 2's kick-off, facings unchanged.
+        for (int team = 1; team <= 2; ++team) {
+            const Side side = teamSide(m, team);
+            for (int i = 0; i < m.scene.pn; ++i)
+                placePlayer(side, i, kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, team == 2));
+        }
+        other.select(0);
+    }
+
+    // The keeper 30 behind the ball facing the pitch; the receiver out in
+    // front of him, facing him, becomes the selected player.
+    const int keeper = classic ? 10 : 2;
+    const int receiver = classic ? 8 : 1;
+    kicker.selected = keeper;
+    kicker.nodePosition.X = spotX;
+    kicker.nodePosition.Z = f32(end.line * 0.93 + 30 * end.outward);
+    placePlayer(kicker, keeper, kicker.nodePosition);
+    face(kicker.players[keeper], kicker.attackAngle);
+
+    kicker.selected = receiver;
+    kicker.nodePosition.X = f32(m.scene.stat->getUpLine() * 0.35);
+    kicker.nodePosition.Z = f32(end.line * 0.65);
+    placePlayer(kicker, receiver, kicker.nodePosition);
+    face(kicker.players[receiver], 180 - kicker.attackAngle);
+
+    heldBefore[0]->hasball = false;
+    heldBefore[1]->hasball = false;
+}
+
+namespace {
+
+void checkOut(Match& m, const EndLine& end) {
+    if (!outOverEndLine(end, *m.scene.stat, m.scene.ball->getPosition()))
+        return;
+    const LastTouch t = endLineTouch(m, end);
+    if (end.attackers == 1 ? t.team1 : t.team2)
+        setUpGoalKick(m, end);
+}
+
+} // namespace
+
+void checkOutLineLeft(Match& m) { checkOut(m, leftEnd(*m.scene.stat)); }
+void checkOutLineRight(Match& m) { checkOut(m, rightEnd(*m.scene.stat)); }
+
+} // namespace grallow

@@ -1,0 +1,92 @@
+#include "rules/Goals.h"
+
+#include "control/Movement.h"
+#include "pitch/KickOffLayout.h"
+#include "rules/EndLines.h"
+#include "rules/Referee.h"
+#include "shell/MediaPath.h"
+#include "sound/SoundEngine.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+void placeTeamForKickOff(Match& m, const Side& side, bool kicksOff) {
+    for (int i = 0; i < m.scene.pn; ++i)
+        placePlayer(side, i, kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, kicksOff));
+}
+
+void checkGoal(Match& m, const EndLine& end) {
+    const core::vector3df ball = m.scene.ball->getPosition();
+    // A fast ball may cross the whole box between two frames: its path counts.
+    if (!inGoal(end, ball) && !pathThroughGoal(end, m.ballPathStart, ball))
+        return;
+    MatchState& s = m.state;
+    Side scorers = teamSide(m, end.attackers);
+    ++scorers.score;
+    scorers.showtime = s.now + (m.scene.mode == CLASSIC ? 4000 : 3000);
+    scorers.scored = true;
+    s.goalguard = true;
+    s.showpart2 = false;
+    engine->play2D(mediaFile("gol.wav").c_str(), false, false, true);
+    whistle();
+
+    layOutKickOff(m, end.defenders());
+
+    putBall(m, core::vector3df(0, s.ballPosition.Y, 0));
+    // The scorer runs off to celebrate by the goal he scored in.
+    scorers.players[0]->setPosition(core::vector3df(f32(end.goalDown), 0, f32(end.line * 0.9)));
+}
+
+void show(Match& m, const Side& side) {
+    if (!side.scored)
+        return;
+    MatchState& s = m.state;
+    Player* scorer = side.players[0];
+    if (side.showtime > s.now) {
+        if (side.showtime - s.now > 1000) {
+            godown(scorer, side.labels[0], MOVEMENT_SPEED, s.frameDeltaTime, m.scene.stat);
+        } else if (!s.showpart2) {
+            s.showpart2 = true;
+            scorer->setAnimation(146, 158);
+            scorer->setAnimationSpeed(10);
+        }
+        return;
+    }
+    side.scored = false;
+    s.showpart2 = false;
+    const double back = m.scene.mode == STREET ? 0.2 : 0.25;
+    const double deep = m.scene.mode == STREET ? 0.4 : 0.18;
+    placePlayer(side, 0, core::vector3df(f32(m.scene.stat->getUpLine() * back), 0, f32(side.ownEndLine * deep)));
+    scorer->setPlayerAngle(0);
+    scorer->setAnimation(0, 13);
+    scorer->setAnimationSpeed(1);
+}
+
+} // namespace
+
+void layOutKickOff(Match& m, int kickingOff) {
+    Side kicker = teamSide(m, kickingOff);
+    Side other = teamSide(m, 3 - kickingOff);
+    placeTeamForKickOff(m, kicker, true);
+    placeTeamForKickOff(m, other, false);
+    for (int i = 0; i < m.scene.pn; ++i) {
+        face(other.players[i], other.attackAngle);
+        face(kicker.players[i], i == 0 ? 90 : i == 1 ? 270 : kicker.attackAngle);
+        other.players[i]->hasball = false;
+        kicker.players[i]->hasball = i == 0;
+    }
+    kicker.selected = 0;
+    other.selected = 1;
+    m.state.nodePosition = m.scene.t1players[m.state.selectedplayer]->getPosition();
+    m.state.nodePosition2 = m.scene.t2players[m.state.selectedplayer2]->getPosition();
+}
+
+void checkGoalLineLeft(Match& m) { checkGoal(m, leftEnd(*m.scene.stat)); }
+void checkGoalLineRight(Match& m) { checkGoal(m, rightEnd(*m.scene.stat)); }
+void t1show(Match& m) { show(m, team1(m)); }
+void t2show(Match& m) { show(m, team2(m)); }
+
+} // namespace grallow

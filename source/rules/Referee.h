@@ -1,0 +1,28 @@
+#pragma once
+// What the restarts share: who played the ball last, the whistle, and
+// putting a player (and his floating name) on a spot.
+#include <irrlicht.h>
+
+#include "shell/Side.h"
+
+namespace grallow {
+
+// Team 1 played the ball last when its selected player holds it or
+// `pressedby` is 1; likewise team 2.  Both may hold at once.
+struct LastTouch {
+    bool team1, team2;
+};
+LastTouch lastTouch(Match& m);
+
+// The player at `at`, his label 120 above it.
+void placePlayer(const Side& side, int index, const irr::core::vector3df& at);
+// Writes the facing angle and turns the node to it.
+void face(Player* p, int angle);
+
+void whistle();
+
+// Puts the ball on a restart spot: the working copy, the node, and the start
+// of the ball's path for the next frame's goal test.  A flight stops.
+void putBall(Match& m, const irr::core::vector3df& at);
+
+} // namespace grallow
