@@ -30,7 +30,7 @@ void checkGoal(Match& m, const EndLine& end) {
     scorers.scored = true;
     s.goalguard = true;
     s.showpart2 = false;
-    engine->play2D(mediaFile("gol.wav").c_str(), false, false, true);
+    sound::playAndForget(engine, mediaFile("gol.wav").c_str());
     whistle();
 
     layOutKickOff(m, end.defenders());

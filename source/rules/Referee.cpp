@@ -23,7 +23,7 @@ void face(Player* p, int angle) {
     p->setRotation(core::vector3df(0, f32(angle), 0));
 }
 
-void whistle() { engine->play2D(mediaFile("duduk.wav").c_str(), false, false, true); }
+void whistle() { sound::playAndForget(engine, mediaFile("duduk.wav").c_str()); }
 
 void putBall(Match& m, const core::vector3df& at) {
     m.state.ballPosition = at;

@@ -140,8 +140,8 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver&
 }
 
 void startMatchSounds() {
-    engine->play2D(mediaFile("stad.wav").c_str(), true, false, true);
-    engine->play2D(mediaFile("duduk.wav").c_str(), false, false, true);
+    sound::playAndForget(engine, mediaFile("stad.wav").c_str(), true);
+    sound::playAndForget(engine, mediaFile("duduk.wav").c_str());
 }
 
 void runFrame(Match& m, u32 now) {

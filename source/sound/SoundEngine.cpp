@@ -1,8 +1,16 @@
 #include "sound/SoundEngine.h"
 
+#include "sound/SdlSoundEngine.h"
+#include "sound/SilentSoundEngine.h"
+
 sound::SoundEngine* engine = nullptr;
 
 namespace sound {
-// Placeholder until the SDL backend lands.
-std::unique_ptr<SoundEngine> createSoundEngine() { return nullptr; }
+
+std::unique_ptr<SoundEngine> createSoundEngine() {
+    if (std::unique_ptr<SoundEngine> sdl = openSdlSoundEngine())
+        return sdl;
+    return std::make_unique<SilentSoundEngine>();
+}
+
 } // namespace sound
