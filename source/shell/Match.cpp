@@ -10,6 +10,7 @@
 #include "rules/GoalKicks.h"
 #include "rules/Goals.h"
 #include "rules/ThrowIns.h"
+#include "teamlogic/TeamLogic.h"
 #include "shell/MatchClock.h"
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
@@ -174,6 +175,10 @@ void runFrame(Match& m, u32 now) {
     checkCornerLineRight(m);
     checkThrowinLineUp(m);
     checkThrowinLineDown(m);
+    for (int i = 0; i < maxPlayers; ++i)
+        m.t1targets[i] = m.t2targets[i] = std::nullopt;
+    vuvuzella(m);
+    vuvuzellastreet(m);
 
     t1show(m);
     t2show(m);

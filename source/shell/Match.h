@@ -5,6 +5,7 @@
 #include <irrlicht.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "pitch/Player.h"
@@ -54,6 +55,9 @@ struct Match {
     // Where the ball stood at the end of the previous frame: the referee
     // judges the whole path since then, so a fast ball cannot skip a goal.
     irr::core::vector3df ballPathStart;
+    // The point the team logic sent each player toward in this frame, if any.
+    std::optional<irr::core::vector3df> t1targets[maxPlayers];
+    std::optional<irr::core::vector3df> t2targets[maxPlayers];
 };
 
 // Builds the match scene on `device` for `mode` on catalogue ground

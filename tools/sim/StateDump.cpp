@@ -39,7 +39,8 @@ Json fieldValue(const grallow::FieldRef& ref) {
         ref);
 }
 
-Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels, int count) {
+Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels,
+              const std::optional<core::vector3df>* targets, int count) {
     Json team = Json::array();
     for (int i = 0; i < count; ++i) {
         const Player* p = players[i];
@@ -56,7 +57,7 @@ Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels, int cou
         label.set("text", narrow(labels[i]->getText().c_str()));
         label.set("position", vec(labels[i]->getPosition()));
         entry.set("label", label);
-        entry.set("target", Json());
+        entry.set("target", targets[i] ? vec(*targets[i]) : Json());
         team.push(entry);
     }
     return team;
@@ -88,8 +89,8 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     ball.set("animators", animators);
     out.set("ball", ball);
 
-    out.set("t1", dumpTeam(sc.t1players, sc.playernames, sc.pn));
-    out.set("t2", dumpTeam(sc.t2players, sc.playernames2, sc.pn));
+    out.set("t1", dumpTeam(sc.t1players, sc.playernames, match.t1targets, sc.pn));
+    out.set("t2", dumpTeam(sc.t2players, sc.playernames2, match.t2targets, sc.pn));
 
     Json camera = Json::object();
     camera.set("position", vec(sc.node2->getPosition()));
