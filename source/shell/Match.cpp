@@ -11,7 +11,9 @@
 #include "rules/Goals.h"
 #include "rules/ThrowIns.h"
 #include "teamlogic/TeamLogic.h"
+#include "shell/Camera.h"
 #include "shell/MatchClock.h"
+#include "shell/OnScreenTexts.h"
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
 
@@ -20,22 +22,6 @@ namespace grallow {
 using namespace irr;
 
 namespace {
-
-void createLabels(MatchScene& sc) {
-    gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
-    auto label = [&](Player* p) {
-        const core::vector3df at = p->getPosition();
-        const core::vector3df above(at.X, 120, at.Z);
-        auto* label = new NameLabel(
-            sc.smgr->addTextSceneNode(builtIn, L"", video::SColor(255, 255, 255, 255), nullptr, above));
-        label->setPosition(above);
-        return label;
-    };
-    for (int i = 0; i < sc.pn; ++i)
-        sc.playernames[i] = label(sc.t1players[i]);
-    for (int i = 0; i < sc.pn; ++i)
-        sc.playernames2[i] = label(sc.t2players[i]);
-}
 
 void createBall(MatchScene& sc) {
     scene::IAnimatedMeshSceneNode* ball = sc.smgr->addAnimatedMeshSceneNode(
@@ -55,23 +41,6 @@ void createSky(MatchScene& sc) {
     sc.smgr->addSkyDomeSceneNode(sc.driver->getTexture(mediaFile("skydome.jpg").c_str()), 16, 8, 0.95f, 2.0f,
                                  1000.0f);
     sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
-}
-
-gui::IGUIStaticText* createBox(MatchScene& sc, const wchar_t* text, core::rect<s32> area) {
-    gui::IGUIStaticText* box = sc.guienv->addStaticText(text, area, true, true, nullptr, -1, true);
-    box->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
-    return box;
-}
-
-void createTexts(Match& m) {
-    MatchScene& sc = m.scene;
-    if (gui::IGUIFont* font = sc.guienv->getFont(mediaFile("fontlucida.png").c_str()))
-        sc.guienv->getSkin()->setFont(font);
-    sc.playerlabel2 = createBox(sc, sc.namearray2[0], core::rect<s32>(100, 600, 260, 640));
-    sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));
-    sc.playerlabel = createBox(sc, sc.namearray1[0], core::rect<s32>(800, 600, 960, 640));
-    sc.playerlabel->setOverrideColor(video::SColor(200, 0, 0, 255));
-    sc.scoretable = createBox(sc, scoreLine(m.state).c_str(), core::rect<s32>(800, 10, 960, 60));
 }
 
 // The selected players' working copies, reloaded from their nodes.
@@ -121,7 +90,7 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver&
         sc.namearray1[i] = team1Names[i];
         sc.namearray2[i] = team2Names[i];
     }
-    createLabels(sc);
+    createNameLabels(sc);
     createBall(sc);
 
     sc.node2 = sc.smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100),
@@ -136,7 +105,7 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver&
     s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
     s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();
     match->ballPathStart = sc.ball->getPosition();
-    createTexts(*match);
+    createTextBoxes(*match);
     return match;
 }
 
@@ -155,6 +124,8 @@ void runFrame(Match& m, u32 now) {
     readWorkingCopies(m);
 
     // The frame's calls, in their fixed order.
+    checkCamera(m);
+    setCamera(m);
     checkDirectionTeam1(m);
     readStick(m);
     checkDirectionTeam2(m);
@@ -179,14 +150,14 @@ void runFrame(Match& m, u32 now) {
         m.t1targets[i] = m.t2targets[i] = std::nullopt;
     vuvuzella(m);
     vuvuzellastreet(m);
+    loadNames(m);
 
     t1show(m);
     t2show(m);
 
     writeBack(m);
     m.ballPathStart = sc.ball->getPosition();
-    sc.playerlabel->setText(sc.namearray1[s.selectedplayer]);
-    sc.playerlabel2->setText(sc.namearray2[s.selectedplayer2]);
+    updateTextBoxes(m);
     applyCornerRule(s);
     tickClock(s, now);
     sc.scoretable->setText(scoreLine(s).c_str());

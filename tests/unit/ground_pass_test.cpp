@@ -1,37 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "SimFixture.h"
-#include "sound/RecordingSoundEngine.h"
+#include "ActionFixture.h"
 
 using namespace irr;
 
 namespace {
 
-class GroundPassTest : public test::SimTest {
+class GroundPassTest : public test::ActionTest {
 protected:
-    void SetUp() override {
-        run("dt 10");
-        for (int i = 0; i < 11; ++i) {
-            run("place t1 " + std::to_string(i) + " " + std::to_string(-3000 + 100 * i) + " 3000");
-            run("place t2 " + std::to_string(i) + " " + std::to_string(3000 - 100 * i) + " 3000");
-        }
-        recorder()->takeStarted();
-    }
-    sound::RecordingSoundEngine* recorder() { return static_cast<sound::RecordingSoundEngine*>(engine); }
-    // Press in one frame; the release is seen in the next.
-    void pressS() {
-        run("key KEY_KEY_S down");
-        run("frames 1");
-        run("key KEY_KEY_S up");
-        run("frames 1");
-    }
-    int kicks() {
-        int n = 0;
-        for (const sound::PlayCall& c : recorder()->takeStarted())
-            n += c.file == "../../media/dekme.wav";
-        return n;
-    }
-    grallow::Player* t1(int i) { return match().scene.t1players[i]; }
+    void pressS() { press("KEY_KEY_S"); }
 };
 
 } // namespace
@@ -61,6 +38,7 @@ TEST_F(GroundPassTest, PassRollsToTheReceiverWhoWaitsForIt) {
     run("frames 1");
     ASSERT_TRUE(t1(0)->hasball);
     run("set pressedby 0");
+    run("set goalguard true");
     pressS();
     EXPECT_FALSE(state().goalguard);  // the pass is the kick-off
     EXPECT_EQ(state().selectedplayer, 3);

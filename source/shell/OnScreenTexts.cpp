@@ -1,0 +1,64 @@
+#include "shell/OnScreenTexts.h"
+
+#include "shell/MatchClock.h"
+#include "shell/MediaPath.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+gui::IGUIStaticText* createBox(MatchScene& sc, const wchar_t* text, core::rect<s32> area) {
+    gui::IGUIStaticText* box = sc.guienv->addStaticText(text, area, true, true, nullptr, -1, true);
+    box->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+    return box;
+}
+
+void showSelectedName(NameLabel* const* labels, const wchar_t* const* names, int count, int selected) {
+    for (int i = 0; i < count; ++i)
+        labels[i]->setText(i == selected ? names[i] : L"");
+}
+
+} // namespace
+
+void createNameLabels(MatchScene& sc) {
+    gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
+    auto label = [&](Player* p) {
+        const core::vector3df at = p->getPosition();
+        const core::vector3df above(at.X, 120, at.Z);
+        auto* created = new NameLabel(
+            sc.smgr->addTextSceneNode(builtIn, L"", video::SColor(255, 255, 255, 255), nullptr, above));
+        created->setPosition(above);
+        return created;
+    };
+    for (int i = 0; i < sc.pn; ++i)
+        sc.playernames[i] = label(sc.t1players[i]);
+    for (int i = 0; i < sc.pn; ++i)
+        sc.playernames2[i] = label(sc.t2players[i]);
+}
+
+void createTextBoxes(Match& m) {
+    MatchScene& sc = m.scene;
+    if (gui::IGUIFont* font = sc.guienv->getFont(mediaFile("fontlucida.png").c_str()))
+        sc.guienv->getSkin()->setFont(font);
+    sc.playerlabel2 = createBox(sc, sc.namearray2[0], core::rect<s32>(100, 600, 260, 640));
+    sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));
+    sc.playerlabel = createBox(sc, sc.namearray1[0], core::rect<s32>(800, 600, 960, 640));
+    sc.playerlabel->setOverrideColor(video::SColor(200, 0, 0, 255));
+    sc.scoretable = createBox(sc, scoreLine(m.state).c_str(), core::rect<s32>(800, 10, 960, 60));
+}
+
+void loadNames(Match& m) {
+    const MatchScene& sc = m.scene;
+    showSelectedName(sc.playernames, sc.namearray1, sc.pn, m.state.selectedplayer);
+    showSelectedName(sc.playernames2, sc.namearray2, sc.pn, m.state.selectedplayer2);
+}
+
+void updateTextBoxes(Match& m) {
+    MatchScene& sc = m.scene;
+    sc.playerlabel->setText(sc.namearray1[m.state.selectedplayer]);
+    sc.playerlabel2->setText(sc.namearray2[m.state.selectedplayer2]);
+}
+
+} // namespace grallow
