@@ -1,0 +1,60 @@
+#include "teamlogic/ZonePositioning.h"
+
+#include "control/Possession.h"
+#include "teamlogic/MovementRule.h"
+#include "teamlogic/TeamLogic.h"
+#include "teamlogic/ZoneTargets.h"
+
+namespace grallow {
+
+using namespace irr;
+
+PitchLines linesOf(const Stadium& st) {
+    return {st.getLeftLine(),       st.getRightLine(),        st.getUpLine(),
+            st.getDownLine(),       st.getLeftGoalUpLine(),   st.getLeftGoalDownLine(),
+            st.getRightGoalUpLine(), st.getRightGoalDownLine()};
+}
+
+void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets) {
+    MatchState& s = m.state;
+    MatchScene& sc = m.scene;
+    // A pending kick-off counts as a restart here too: nobody takes up a
+    // position until it is played.
+    if (sc.mode != own || s.goalguard || restartPending(s))
+        return;
+
+    // The ball's node, not this frame's working copy: the team logic sees
+    // where the ball was drawn.
+    const core::vector3df ballposition = sc.ball->getPosition();
+    const PitchLines lines = linesOf(*sc.stat);
+    const std::optional<int> zone = zoneOf(ballposition.X, ballposition.Z, lines);
+    if (!zone)
+        return;
+    const bool t1hasball = teamHoldsBall(sc.t1players, players);
+    const bool t2hasball = teamHoldsBall(sc.t2players, players);
+    const BallSet set = ballSetFor(*zone, t1hasball, t2hasball);
+
+    core::vector3df t1pos[maxPlayers], t2pos[maxPlayers];
+    targets(*zone, set, lines, ballposition.X, ballposition.Z, t1pos, t2pos);
+
+    struct Team {
+        Player** players;
+        NameLabel** labels;
+        int selected;
+        const core::vector3df* pos;
+        std::optional<core::vector3df>* recorded;
+    };
+    const Team teams[2] = {{sc.t1players, sc.playernames, s.selectedplayer, t1pos, m.t1targets},
+                           {sc.t2players, sc.playernames2, s.selectedplayer2, t2pos, m.t2targets}};
+    for (const Team& team : teams) {
+        for (int i = 0; i < players; ++i) {
+            team.recorded[i] = team.pos[i];
+            followTarget(team.players[i], team.labels[i], team.pos[i], i == team.selected, MOVEMENT_SPEED,
+                         s.frameDeltaTime, sc.stat);
+        }
+    }
+}
+
+void vuvuzella(Match& m) { positionByZone(m, CLASSIC, maxPlayers, classicTargets); }
+
+} // namespace grallow
