@@ -8,6 +8,8 @@
 #include "pitch/GroundCatalogue.h"
 
 #include <gtest/gtest.h>
+
+#include "CatalogueCases.h"
 #include <irrlicht.h>
 
 #include <unistd.h>
@@ -25,15 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The stadiumselect values of the catalogue, one test case each.
-std::vector<unsigned> catalogueIds() {
-    std::vector<unsigned> ids;
-    for (const grallow::Ground& g : grallow::groundCatalogue)
-        ids.push_back(g.id);
-    return ids;
-}
-
-const grallow::Ground& groundOf(unsigned id) { return *grallow::findGround(id); }
+using test::catalogueIds;
+using test::groundOf;
 
 struct Triangle {
     vector3df a, b, c;

@@ -10,6 +10,8 @@
 #include "pitch/GroundCatalogue.h"
 
 #include <gtest/gtest.h>
+
+#include "CatalogueCases.h"
 #include <irrlicht.h>
 
 #include <chrono>
@@ -29,15 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The stadiumselect values of the catalogue, one test case each.
-std::vector<unsigned> catalogueIds() {
-    std::vector<unsigned> ids;
-    for (const grallow::Ground& g : grallow::groundCatalogue)
-        ids.push_back(g.id);
-    return ids;
-}
-
-const grallow::Ground& groundOf(unsigned id) { return *grallow::findGround(id); }
+using test::catalogueIds;
+using test::groundOf;
 
 const std::string kMedia = "../../media/";
 constexpr u32 kWidth = 1280, kHeight = 768;
