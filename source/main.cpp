@@ -1,5 +1,6 @@
-// Grallow: opens the window, reports the joysticks, builds the match and runs
-// the frame loop until the window closes, F12 is pressed or the player quits.
+// Grallow: opens the window, reports the joysticks, shows the start menu until
+// a match is started, builds it and runs the frame loop until the window
+// closes, F12 is pressed or the player quits.
 #include <irrlicht.h>
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
 #include "ui/GUIEventReceiver.h"
+#include "ui/InGameMenu.h"
+#include "ui/MenuMusic.h"
 #include "ui/UserInterface.h"
 
 using namespace irr;
@@ -25,23 +28,33 @@ void reportJoysticks() {
     std::cout << joystickReport(enabled, joysticks) << std::flush;
 }
 
+// The menus until START, or until the window closes.
+void runStartMenu() {
+    while (device->run() && !startgame) {
+        if (device->isWindowActive()) {
+            driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
+            guienv->drawAll();
+            driver->endScene();
+        } else {
+            device->yield();
+        }
+    }
+}
+
 // Escape: the in-game menu runs until Return To Game or the window closes.
 void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime) {
     gameTime.hold();
-    ingamemenugui = device->getGUIEnvironment();
-    Gamemenu.loadInGameMenu(driver, ingamemenugui, ingamemenuskin, font, device);
-    pausegame = true;
-    device->getCursorControl()->setVisible(true);
-    device->setEventReceiver(&menuReceiver);
+    const OpenInGameMenu menu = openInGameMenu(menuReceiver);
     while (device->run() && pausegame) {
         if (device->isWindowActive()) {
             driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
             ingamemenugui->drawAll();
             driver->endScene();
+        } else {
+            device->yield();
         }
     }
-    device->setEventReceiver(&receiver);
-    receiver.releaseKey(KEY_ESCAPE);
+    closeInGameMenu(menu, receiver);
     gameTime.resume();
 }
 
@@ -67,18 +80,21 @@ int main(int, char** argv) {
     skin = guienv->getSkin();
     font = guienv->getFont(mediaFile("fontlucida.png").c_str());
 
+    device->setEventReceiver(&menuReceiver);
+    Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
+
     const std::unique_ptr<sound::SoundEngine> soundEngine = sound::createSoundEngine();
     engine = soundEngine.get();
-    sound::Sound* music = engine->play2D(mediaFile("bocadale.mp3").c_str(), false, false, true);
+    sound::Sound* music = startMenuMusic();
 
+    // A window closed in the menus leaves startgame false: the match is
+    // still built, and the frame loop below ends at once.
+    runStartMenu();
     device->setEventReceiver(&receiver);
     device->getCursorControl()->setVisible(false);
 
     std::unique_ptr<Match> match = buildMatch(device, receiver, mode, stadiumselect);
-    if (music) {
-        music->stop();
-        music->drop();
-    }
+    stopMenuMusic(music);
     startMatchSounds();
 
     GameTime gameTime(device->getTimer());

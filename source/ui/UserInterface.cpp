@@ -1,5 +1,7 @@
 #include "ui/UserInterface.h"
 
+#include <span>
+
 #include "shell/MediaPath.h"
 #include "ui/MenuIds.h"
 
@@ -9,7 +11,21 @@ using namespace irr;
 
 UserInterface Gamemenu;
 
+const wchar_t* const creditsTitle = L"And the whole credit goes to...";
+const wchar_t* const creditsText =
+    L"Modeling: Oskar Haldane, Mirela Pasic\n"
+    L"User interface: Tamsin Oduya\n"
+    L"Sound: Benedek Varro\n"
+    L"Graphics and game play: Ines Carvalhal\n"
+    L"Artificial intelligence: Ruairi Fennelly\n"
+    L"Database: Yusra Bekkali\n"
+    L"Networking: Pavel Lindqvist";
+
 namespace {
+
+using Rect = core::rect<s32>;
+
+const wchar_t* const startCaption = L"Grallow by Vintrel";
 
 // The menu font as the skin's font, when it can be loaded.
 void useMenuFont(gui::IGUIEnvironment* guienv, gui::IGUISkin* skin) {
@@ -21,15 +37,95 @@ void addMenuPicture(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, c
     guienv->addImage(driver->getTexture(mediaFile("ece17de44843a5cf.jpg").c_str()), at, true, nullptr, -1);
 }
 
+// Titles float over the picture: no frame, no background, light text.
+void addTitle(gui::IGUIEnvironment* guienv, const wchar_t* text, const Rect& area) {
+    gui::IGUIStaticText* title = guienv->addStaticText(text, area, false, true, nullptr, -1, false);
+    title->setOverrideColor(video::SColor(200, 255, 255, 255));
+}
+
+void addButton(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, const wchar_t* caption) {
+    guienv->addButton(area, nullptr, id, caption);
+}
+
+void addList(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, std::span<const wchar_t* const> items) {
+    gui::IGUIComboBox* list = guienv->addComboBox(area, nullptr, id);
+    for (const wchar_t* item : items)
+        list->addItem(item);
+}
+
+// Shown to choose from; the match does not depend on them.
+const wchar_t* const teams[] = {L"Arsenal", L"Barcelona", L"Chelsea", L"Dortmund", L"Fenerbahce", L"Galatasaray"};
+const wchar_t* const formations[] = {L"4-4-2", L"3-5-2", L"3-4-3", L"3-1-2-1-3", L"4-3-1-2", L"4-1-2-1-2"};
+
+const wchar_t* const stadiums[] = {L"Stadium 1", L"Stadium 2", L"Stadium 3", L"Stadium 4"};
+const wchar_t* const streets[] = {L"Street 1", L"Street 2", L"Street 3", L"Street 4"};
+
 } // namespace
+
+int UserInterface::loadStartMenu(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin* skin,
+                                 gui::IGUIFont* font, IrrlichtDevice* device) {
+    device->setWindowCaption(startCaption);
+    if (font)
+        skin->setFont(font);
+    return addStartMenuElements(driver, guienv, core::position2d<s32>(5, 5));
+}
+
+int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv,
+                                        core::position2d<s32> pictureAt) {
+    addMenuPicture(driver, guienv, pictureAt);
+    addTitle(guienv, startCaption, Rect(140, 100, 400, 132));
+    addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_EXHIBITION, L"Exhibition");
+    addButton(guienv, Rect(10, 300, 110, 332), GUI_ID_FUN_MODES, L"For Fun");
+    addButton(guienv, Rect(10, 420, 110, 452), GUI_ID_TRAINING, L"Credits");
+    addButton(guienv, Rect(10, 460, 110, 492), GUI_ID_EXITLINUX, L"Quit To Linux");
+    return 0;
+}
+
+int UserInterface::loadExhibition(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin* skin,
+                                  gui::IGUIFont*, IrrlichtDevice* device, u32) {
+    device->setWindowCaption(L"Exhibition (Traditional) Mode");
+    device->setResizable(true);
+    useMenuFont(guienv, skin);
+    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addButton(guienv, Rect(410, 200, 510, 232), GUI_ID_TEAM_SELECT_1, L"Select Team 1");
+    addButton(guienv, Rect(540, 200, 640, 232), GUI_ID_TEAM_SELECT_2, L"Select Team 2");
+    addButton(guienv, Rect(480, 420, 580, 452), GUI_ID_START_MATCH, L"START");
+    addButton(guienv, Rect(480, 460, 580, 492), GUI_ID_BACK, L"Back");
+    addList(guienv, Rect(410, 240, 510, 272), GUI_ID_TEAM_SELECT_1, teams);
+    addList(guienv, Rect(540, 240, 640, 272), GUI_ID_TEAM_SELECT_2, teams);
+    addList(guienv, Rect(410, 280, 510, 312), GUI_ID_SELECT_FORMATION_1, formations);
+    addList(guienv, Rect(540, 280, 640, 312), GUI_ID_SELECT_FORMATION_2, formations);
+    addTitle(guienv, L"Choose Stadium", Rect(480, 320, 600, 352));
+    addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTADIUM, stadiums);
+    return 0;
+}
+
+int UserInterface::loadForFun(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin* skin,
+                              gui::IGUIFont*, IrrlichtDevice* device) {
+    device->setWindowCaption(L"For Fun Mode");
+    device->setResizable(true);
+    useMenuFont(guienv, skin);
+    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addTitle(guienv, L"Select The Street", Rect(480, 320, 600, 352));
+    addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTREET, streets);
+    addButton(guienv, Rect(480, 420, 580, 452), GUI_ID_START_MATCH, L"START");
+    addButton(guienv, Rect(480, 460, 580, 492), GUI_ID_BACK, L"Back");
+    return 0;
+}
+
+int UserInterface::loadCredits(gui::IGUIEnvironment* guienv) {
+    gui::IGUIWindow* window = guienv->addWindow(Rect(100, 100, 400, 500), false, creditsTitle);
+    guienv->addStaticText(creditsText, Rect(15, 30, 275, 400), true, false, window, -1, false);
+    return 0;
+}
 
 int UserInterface::loadInGameMenu(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin*,
                                   gui::IGUIFont*, IrrlichtDevice*) {
     useMenuFont(guienv, guienv->getSkin());
     addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
-    guienv->addButton(core::rect<s32>(10, 140, 110, 172), nullptr, GUI_ID_RETURNTOGAME, L"Return To Game");
-    guienv->addButton(core::rect<s32>(10, 180, 110, 212), nullptr, GUI_ID_SUBS, L"Substitutions");
-    guienv->addButton(core::rect<s32>(10, 220, 110, 252), nullptr, GUI_ID_EXITLINUX, L"Quit To Linux");
+    addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_RETURNTOGAME, L"Return To Game");
+    addButton(guienv, Rect(10, 180, 110, 212), GUI_ID_SUBS, L"Substitutions");
+    addButton(guienv, Rect(10, 220, 110, 252), GUI_ID_EXITLINUX, L"Quit To Linux");
     return 0;
 }
 

@@ -1,16 +1,39 @@
 #pragma once
-// Builds the menu screens out of engine GUI elements.
+// Builds the menu screens out of engine GUI elements.  Each builder adds its
+// elements to the GUI environment it is given (the caller clears it first
+// when a screen replaces another) and returns 0.
 #include <irrlicht.h>
 
 namespace grallow {
 
 class UserInterface {
 public:
+    // The first screen: Exhibition, For Fun, Credits and Quit To Linux.
+    // `font`, when not null, becomes the skin's font.
+    int loadStartMenu(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, irr::gui::IGUISkin* skin,
+                      irr::gui::IGUIFont* font, irr::IrrlichtDevice* device);
+    // The start menu's elements again, as Back rebuilds them: the picture
+    // lies at `pictureAt`.  Neither the caption nor the font is touched.
+    int addStartMenuElements(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv,
+                             irr::core::position2d<irr::s32> pictureAt);
+    // The classic set-up screen: teams, formations (shown only) and the
+    // stadium list.  The stadium list always opens on its first entry.
+    int loadExhibition(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, irr::gui::IGUISkin* skin,
+                       irr::gui::IGUIFont* font, irr::IrrlichtDevice* device, irr::u32 stadiumselect);
+    // The street set-up screen.
+    int loadForFun(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, irr::gui::IGUISkin* skin,
+                   irr::gui::IGUIFont* font, irr::IrrlichtDevice* device);
+    // A new credits window on every call.
+    int loadCredits(irr::gui::IGUIEnvironment* guienv);
     // The pause menu, added over the match texts without clearing them.
     int loadInGameMenu(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv,
                        irr::gui::IGUISkin* skin, irr::gui::IGUIFont* font, irr::IrrlichtDevice* device);
 };
 
 extern UserInterface Gamemenu;
+
+// The credits window's title and text (seven lines, one per role).
+extern const wchar_t* const creditsTitle;
+extern const wchar_t* const creditsText;
 
 } // namespace grallow

@@ -10,8 +10,13 @@
 #include "KeyNames.h"
 #include "StateDump.h"
 #include "pitch/GroundCatalogue.h"
+#include "shell/Globals.h"
 #include "shell/MatchStateFields.h"
+#include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
+#include "ui/FindElement.h"
+#include "ui/MenuMusic.h"
+#include "ui/UserInterface.h"
 
 namespace sim {
 
@@ -93,18 +98,97 @@ Simulator::Simulator(std::ostream& out) : out_(out) {
 }
 
 Simulator::~Simulator() {
+    grallow::stopMenuMusic(menuMusic_);
     match_.reset();
+    if (grallow::device == device_) {
+        grallow::device = nullptr;
+        grallow::driver = nullptr;
+        grallow::guienv = nullptr;
+        grallow::skin = nullptr;
+        grallow::font = nullptr;
+    }
     device_->drop();
     if (engine == sounds_.get())
         engine = nullptr;
 }
 
 grallow::Match& Simulator::match() {
+    if (inMenus_)
+        throw ScriptError("the menus are showing: the match starts when START is clicked");
     if (!match_) {
         match_ = grallow::buildMatch(device_, receiver_, mode_, ground_);
         grallow::startMatchSounds();
     }
     return *match_;
+}
+
+// The start menu as the game shows it, on fresh choices: the process-wide
+// globals are what the menus change.
+void Simulator::openMenus() {
+    grallow::device = device_;
+    grallow::driver = device_->getVideoDriver();
+    grallow::guienv = device_->getGUIEnvironment();
+    grallow::skin = grallow::guienv->getSkin();
+    grallow::font = grallow::guienv->getFont(grallow::mediaFile("fontlucida.png").c_str());
+    grallow::startgame = false;
+    grallow::pausegame = false;
+    grallow::mode = CLASSIC;
+    grallow::stadiumselect = 1;
+    grallow::streetselect = 1;
+    device_->setEventReceiver(&menuReceiver_);
+    grallow::Gamemenu.loadStartMenu(grallow::driver, grallow::guienv, grallow::skin, grallow::font, device_);
+    menuMusic_ = grallow::startMenuMusic();
+    inMenus_ = true;
+}
+
+// The element tells its parent, which for a top-level element is the GUI
+// environment: it hands the event to the device's receiver, as for a click
+// with the mouse.  The caller may be deleted by the receiver (a screen
+// change clears the GUI), so it is held until the event is over.
+void Simulator::postGuiEvent(gui::IGUIElement* caller, gui::EGUI_EVENT_TYPE type) {
+    SEvent event{};
+    event.EventType = EET_GUI_EVENT;
+    event.GUIEvent.Caller = caller;
+    event.GUIEvent.Element = nullptr;
+    event.GUIEvent.EventType = type;
+    caller->grab();
+    caller->getParent()->OnEvent(event);
+    caller->drop();
+
+    if (!device_->run()) {
+        closed_ = true;
+    } else if (inMenus_ && grallow::startgame) {
+        // START: the game leaves the menus and builds the match they chose.
+        inMenus_ = false;
+        device_->setEventReceiver(&receiver_);
+        device_->getCursorControl()->setVisible(false);
+        mode_ = grallow::mode;
+        ground_ = grallow::stadiumselect;
+        match_ = grallow::buildMatch(device_, receiver_, mode_, ground_);
+        grallow::stopMenuMusic(menuMusic_);
+        grallow::startMatchSounds();
+    }
+}
+
+void Simulator::click(const std::vector<std::string>& words) {
+    needWords(words, 2, 2);
+    const long id = whole(words[1], 0, 1000000);
+    gui::IGUIElement* button =
+        grallow::findElement(device_->getGUIEnvironment()->getRootGUIElement(), s32(id), gui::EGUIET_BUTTON);
+    if (!button)
+        throw ScriptError("no button with id " + words[1] + " is showing");
+    postGuiEvent(button, gui::EGET_BUTTON_CLICKED);
+}
+
+void Simulator::select(const std::vector<std::string>& words) {
+    needWords(words, 3, 3);
+    const long id = whole(words[1], 0, 1000000);
+    auto* list = static_cast<gui::IGUIComboBox*>(
+        grallow::findElement(device_->getGUIEnvironment()->getRootGUIElement(), s32(id), gui::EGUIET_COMBO_BOX));
+    if (!list)
+        throw ScriptError("no list with id " + words[1] + " is showing");
+    list->setSelected(s32(whole(words[2], 0, long(list->getItemCount()) - 1)));
+    postGuiEvent(list, gui::EGET_COMBO_BOX_CHANGED);
 }
 
 void Simulator::frames(long count) {
@@ -249,10 +333,22 @@ std::string Simulator::dump() {
 
 void Simulator::execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
-    if (cmd == "mode" || cmd == "ground") {
+    if (cmd == "menu") {
+        needWords(w, 1, 1);
+        if (match_ || inMenus_ || setUpByHand_)
+            throw ScriptError("'menu' must come first, before mode, ground and the match");
+        openMenus();
+    } else if (cmd == "click") {
+        click(w);
+    } else if (cmd == "select") {
+        select(w);
+    } else if (cmd == "mode" || cmd == "ground") {
         needWords(w, 2, 2);
+        if (inMenus_)
+            throw ScriptError("'" + cmd + "' is chosen in the menus");
         if (match_)
             throw ScriptError("'" + cmd + "' must come before the match starts");
+        setUpByHand_ = true;
         if (cmd == "mode") {
             if (w[1] != "classic" && w[1] != "street")
                 throw ScriptError("mode is classic or street");
@@ -317,6 +413,8 @@ int Simulator::run(std::istream& script) {
             if (words.empty())
                 continue;
             execute(words);
+            if (closed_)
+                break;
         } catch (const ScriptError& e) {
             out_.flush();
             std::cerr << "script line " << lineNumber << ": " << e.what() << '\n';

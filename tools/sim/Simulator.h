@@ -1,7 +1,8 @@
 #pragma once
 // Runs a match headless from a script of line commands: the same frame code
 // as the game, on the engine's null device with a stopped timer that the
-// script advances, so every run of a script gives the same output.
+// script advances, so every run of a script gives the same output.  A script
+// may also start in the menus and click its way to the match.
 #include <irrlicht.h>
 
 #include <iosfwd>
@@ -12,6 +13,7 @@
 #include "shell/Match.h"
 #include "shell/MyEventReceiver.h"
 #include "sound/RecordingSoundEngine.h"
+#include "ui/GUIEventReceiver.h"
 
 namespace sim {
 
@@ -21,13 +23,21 @@ public:
     ~Simulator();
 
     // Runs a whole script.  Returns the exit code: 0 when every line ran and
-    // every expectation held, 1 when an expectation failed, 2 for a bad line
-    // (each failure is reported on standard error with its line number).
+    // every expectation held, or when the game was quit from a menu (the
+    // lines after that are not run), 1 when an expectation failed, 2 for a
+    // bad line (each failure is reported on standard error with its line number).
     int run(std::istream& script);
 
-    // The match, built on first use; for tests that drive the simulator directly.
+    // The match, built on first use (after `menu`, only by START); for tests
+    // that drive the simulator directly.  Throws when the menus still show.
     grallow::Match& match();
+    // True once the device was closed (Quit To Linux).
+    bool closed() const { return closed_; }
     irr::IrrlichtDevice* device() const { return device_; }
+    // The match's keyboard and joystick receiver.
+    grallow::MyEventReceiver& receiver() { return receiver_; }
+    // Every sound the game asked for.
+    const sound::RecordingSoundEngine& sounds() const { return *sounds_; }
     // Runs one command line; throws ScriptError for a bad one.
     void execute(const std::vector<std::string>& words);
 
@@ -38,11 +48,20 @@ private:
     void place(const std::vector<std::string>& words);
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
+    void openMenus();
+    void click(const std::vector<std::string>& words);
+    void select(const std::vector<std::string>& words);
+    void postGuiEvent(irr::gui::IGUIElement* caller, irr::gui::EGUI_EVENT_TYPE type);
     std::string dump();
 
     std::ostream& out_;
     irr::IrrlichtDevice* device_ = nullptr;
     grallow::MyEventReceiver receiver_;
+    grallow::GUIEventReceiver menuReceiver_;
+    bool inMenus_ = false;       // `menu` was given and START not yet clicked
+    bool setUpByHand_ = false;   // `mode` or `ground` was given
+    bool closed_ = false;
+    sound::Sound* menuMusic_ = nullptr;
     std::unique_ptr<sound::RecordingSoundEngine> sounds_;
     std::unique_ptr<grallow::Match> match_;
     gamemode mode_ = CLASSIC;

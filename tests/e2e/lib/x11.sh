@@ -66,3 +66,75 @@ wait_exit() {
   done
   echo timeout
 }
+
+# Gives the window the keyboard focus.  Without a window manager nobody else
+# does, and the game draws only while its window is active; a screen that
+# changes whether the window may be resized maps it anew, which drops focus.
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+}
+
+# Clicks the left mouse button at (x, y) inside the window.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+# Holds a key down for a moment: the game reads keys once a frame, and a
+# press and release within one frame would go unseen.
+press_key() {
+  xdotool keydown --window "$1" "$2" 2>/dev/null
+  sleep 0.3
+  xdotool keyup --window "$1" "$2" 2>/dev/null || true
+}
+
+# Prints the mean red, green, blue and grey (0..1) of a part of a picture,
+# given as WxH+X+Y.
+mean_colour() {
+  convert "$1" -crop "$2" +repage -format "%[fx:mean.r] %[fx:mean.g] %[fx:mean.b] %[fx:mean]" info:
+}
+
+# True when the awk condition holds for the four numbers of mean_colour,
+# named r, g, b and v.
+colour_is() {
+  local c; c=$(mean_colour "$1" "$2")
+  awk -v c="$c" "BEGIN { split(c, m, \" \"); r = m[1]; g = m[2]; b = m[3]; v = m[4]; exit !($3) }"
+}
+
+# Reads the text in a part of a picture (WxH+X+Y) with tesseract.  Dark text
+# on a busy background reads better once everything but the dark is white,
+# light text on a dark one once inverted; every reading is printed.
+read_text() {
+  local png="$1" area="$2" psm="${3:-6}" tmp
+  tmp=$(mktemp --suffix=.png)
+  convert "$png" -crop "$area" +repage -colorspace Gray -resize 400% "$tmp" && tesseract "$tmp" - --psm "$psm" 2>/dev/null
+  convert "$png" -crop "$area" +repage -fuzz 40% -fill white +opaque black -resize 400% "$tmp" &&
+    tesseract "$tmp" - --psm "$psm" 2>/dev/null
+  convert "$png" -crop "$area" +repage -colorspace Gray -negate -resize 400% "$tmp" &&
+    tesseract "$tmp" - --psm "$psm" 2>/dev/null
+  rm -f "$tmp"
+}
+
+# Takes screenshots of the window until read_text finds the pattern (an
+# extended regular expression) in the area, ten times at most; the last
+# screenshot is left in the given file.  The window is focused again each
+# time, in case a screen change took the focus away.
+wait_text() {
+  local win="$1" png="$2" area="$3" pattern="$4" psm="${5:-6}"
+  for _ in $(seq 10); do
+    focus "$win"
+    screenshot "$win" "$png" && read_text "$png" "$area" "$psm" | grep -qE -- "$pattern" && return 0
+    sleep 1
+  done
+  return 1
+}
+
+# The score box (800, 10)-(960, 60) as the match shows it at 0 - 0.
+SCORE_BOX=160x50+800+10
+SCORE_AT_NIL='[0-9]{2}:[0-9]{2} +Red: ?0 ?- ?Blue: ?0'
+
+# True when the 100 x 32 button whose top-left corner is at (x, y) in the
+# picture reads the caption.
+button_reads() {
+  read_text "$1" "100x32+$2+$3" 7 | grep -qF -- "$4"
+}

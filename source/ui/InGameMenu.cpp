@@ -1,0 +1,42 @@
+#include "ui/InGameMenu.h"
+
+#include <algorithm>
+
+#include "shell/Globals.h"
+#include "ui/UserInterface.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+std::vector<gui::IGUIElement*> topLevelElements(gui::IGUIEnvironment* gui) {
+    std::vector<gui::IGUIElement*> out;
+    for (gui::IGUIElement* element : gui->getRootGUIElement()->getChildren())
+        out.push_back(element);
+    return out;
+}
+
+} // namespace
+
+OpenInGameMenu openInGameMenu(IEventReceiver& menuReceiver) {
+    OpenInGameMenu menu;
+    ingamemenugui = device->getGUIEnvironment();
+    menu.matchTexts = topLevelElements(ingamemenugui);
+    Gamemenu.loadInGameMenu(driver, ingamemenugui, ingamemenuskin, font, device);
+    pausegame = true;
+    device->getCursorControl()->setVisible(true);
+    device->setEventReceiver(&menuReceiver);
+    return menu;
+}
+
+void closeInGameMenu(const OpenInGameMenu& menu, MyEventReceiver& receiver) {
+    for (gui::IGUIElement* element : topLevelElements(ingamemenugui))
+        if (std::find(menu.matchTexts.begin(), menu.matchTexts.end(), element) == menu.matchTexts.end())
+            element->remove();
+    device->setEventReceiver(&receiver);
+    receiver.releaseKey(KEY_ESCAPE);
+}
+
+} // namespace grallow

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A classic match reached with the mouse: Exhibition, the third stadium from
+# the list, START.  The pitch is seen from the broadcast camera with the score
+# box at 0 - 0; Escape opens the in-game menu, Return To Game brings the match
+# back, and F12 ends the game with exit 0.
+set -uo pipefail
+game="$1"
+. "$(dirname "$0")/lib/x11.sh"
+
+start_x
+"$game" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+pid=$!
+E2E_PIDS+=($pid)
+
+win=$(wait_window_of_size 1280x768) || fail "no 1280x768 window appeared"
+focus "$win" || fail "cannot focus the window"
+wait_text "$win" "$E2E_OUT/start_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
+
+click_at "$win" 60 156  # Exhibition
+wait_title "$win" "Exhibition (Traditional) Mode" || fail "Exhibition did not open: '$(xdotool getwindowname "$win")'"
+focus "$win"
+setup="$E2E_OUT/exhibition.png"
+wait_text "$win" "$setup" 100x32+480+420 "START" 7 || fail "the Exhibition screen shows no START"
+read_text "$setup" 120x32+480+320 7 | grep -qF "Choose Stadium" || fail "no 'Choose Stadium' title"
+read_text "$setup" 110x32+480+360 7 | grep -qF "Stadium 1" || fail "the stadium list does not open on Stadium 1"
+
+# The list opens below itself, one entry about 21 pixels high.
+click_at "$win" 530 376
+click_at "$win" 520 445
+wait_text "$win" "$setup" 110x32+480+360 "Stadium 3" 7 || fail "picking the third stadium did not show it"
+
+click_at "$win" 530 436  # START
+wait_title "$win" "Grallow by Vintrel [" || fail "the match never started: '$(xdotool getwindowname "$win")'"
+match="$E2E_OUT/classic_match.png"
+wait_text "$win" "$match" "$SCORE_BOX" "$SCORE_AT_NIL" 7 ||
+  fail "the score box does not read 'MM:SS  Red: 0 - Blue: 0': $(read_text "$match" "$SCORE_BOX" 7 | tr '\n' '|')"
+# Broadcast view at kick-off: grass fills the lower half and the halfway
+# line runs straight down the middle of the screen.
+colour_is "$match" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "no grass: $(mean_colour "$match" 1280x300+0+450)"
+colour_is "$match" 5x250+637+450 "v > 0.8" || fail "no halfway line in the middle: $(mean_colour "$match" 5x250+637+450)"
+
+press_key "$win" Escape
+pause="$E2E_OUT/in_game_menu.png"
+wait_text "$win" "$pause" 100x32+10+140 "Return To Game" 7 || fail "Escape did not open the in-game menu"
+button_reads "$pause" 10 180 "Substitutions" || fail "no Substitutions button"
+button_reads "$pause" 10 220 "Quit To Linux" || fail "no Quit To Linux button"
+
+click_at "$win" 60 156  # Return To Game
+back="$E2E_OUT/classic_resumed.png"
+wait_text "$win" "$back" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "the match did not come back after Return To Game"
+colour_is "$back" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "the menu still covers the pitch"
+colour_is "$back" 5x250+637+450 "v > 0.8" || fail "the view moved while paused"
+
+press_key "$win" F12
+code=$(wait_exit "$pid")
+[ "$code" = 0 ] || fail "exit code after F12 was $code"
+echo "classic match ok, exit $code"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A street match reached with the mouse: For Fun, START.  The asphalt pitch is
+# seen from the broadcast camera with the score box at 0 - 0; Escape opens the
+# in-game menu and Quit To Linux ends the game with exit 0.
+set -uo pipefail
+game="$1"
+. "$(dirname "$0")/lib/x11.sh"
+
+start_x
+"$game" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+pid=$!
+E2E_PIDS+=($pid)
+
+win=$(wait_window_of_size 1280x768) || fail "no 1280x768 window appeared"
+focus "$win" || fail "cannot focus the window"
+wait_text "$win" "$E2E_OUT/start_menu.png" 100x32+10+300 "For Fun" 7 || fail "no For Fun button"
+
+click_at "$win" 60 316  # For Fun
+wait_title "$win" "For Fun Mode" || fail "For Fun did not open: '$(xdotool getwindowname "$win")'"
+focus "$win"
+setup="$E2E_OUT/for_fun.png"
+wait_text "$win" "$setup" 100x32+480+420 "START" 7 || fail "the For Fun screen shows no START"
+read_text "$setup" 120x32+480+320 7 | grep -qF "Select The Street" || fail "no 'Select The Street' title"
+read_text "$setup" 110x32+480+360 7 | grep -qF "Street 1" || fail "the street list does not show Street 1"
+button_reads "$setup" 480 460 "Back" || fail "no Back button"
+
+click_at "$win" 530 436  # START
+wait_title "$win" "Grallow by Vintrel [" || fail "the match never started: '$(xdotool getwindowname "$win")'"
+match="$E2E_OUT/street_match.png"
+wait_text "$win" "$match" "$SCORE_BOX" "$SCORE_AT_NIL" 7 ||
+  fail "the score box does not read 'MM:SS  Red: 0 - Blue: 0': $(read_text "$match" "$SCORE_BOX" 7 | tr '\n' '|')"
+# Grey asphalt, not grass, under the broadcast camera, with the halfway line
+# straight down the middle.
+colour_is "$match" 1280x300+0+450 "r - g < 0.05 && g - r < 0.05 && b - g < 0.08 && g - b < 0.05 && v < 0.6" ||
+  fail "no asphalt: $(mean_colour "$match" 1280x300+0+450)"
+colour_is "$match" 5x250+637+450 "v > 0.8" || fail "no halfway line in the middle: $(mean_colour "$match" 5x250+637+450)"
+
+press_key "$win" Escape
+pause="$E2E_OUT/in_game_menu.png"
+wait_text "$win" "$pause" 100x32+10+220 "Quit To Linux" 7 || fail "Escape did not open the in-game menu"
+click_at "$win" 60 236  # Quit To Linux
+code=$(wait_exit "$pid")
+[ "$code" = 0 ] || fail "exit code after Quit To Linux was $code"
+echo "street match ok, exit $code"
