@@ -28,12 +28,13 @@ void reportJoysticks() {
     std::cout << joystickReport(enabled, joysticks) << std::flush;
 }
 
-// The menus until START, or until the window closes.
-void runStartMenu() {
-    while (device->run() && !startgame) {
+// Draws a menu while `open()` holds and the window is open.
+template <typename Open>
+void runMenu(gui::IGUIEnvironment* menu, Open open) {
+    while (device->run() && open()) {
         if (device->isWindowActive()) {
             driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
-            guienv->drawAll();
+            menu->drawAll();
             driver->endScene();
         } else {
             device->yield();
@@ -45,15 +46,7 @@ void runStartMenu() {
 void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime) {
     gameTime.hold();
     const OpenInGameMenu menu = openInGameMenu(menuReceiver);
-    while (device->run() && pausegame) {
-        if (device->isWindowActive()) {
-            driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
-            ingamemenugui->drawAll();
-            driver->endScene();
-        } else {
-            device->yield();
-        }
-    }
+    runMenu(ingamemenugui, [] { return pausegame; });
     closeInGameMenu(menu, receiver);
     gameTime.resume();
 }
@@ -89,7 +82,7 @@ int main(int, char** argv) {
 
     // A window closed in the menus leaves startgame false: the match is
     // still built, and the frame loop below ends at once.
-    runStartMenu();
+    runMenu(guienv, [] { return !startgame; });
     device->setEventReceiver(&receiver);
     device->getCursorControl()->setVisible(false);
 

@@ -7,13 +7,7 @@ set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
-start_x
-"$game" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
-pid=$!
-E2E_PIDS+=($pid)
-
-win=$(wait_window_of_size 1280x768) || fail "no 1280x768 window appeared"
-focus "$win" || fail "cannot focus the window"
+start_game "$game"
 wait_title "$win" "Grallow by Vintrel" || fail "no start menu caption: '$(xdotool getwindowname "$win")'"
 
 menu="$E2E_OUT/start_menu.png"

@@ -41,12 +41,12 @@ TEST(MyEventReceiver, KeysStayDownUntilReleasedAndEventsPassOn) {
     EXPECT_FALSE(r.IsKeyDown(KEY_ESCAPE));
 }
 
+// 255 (KEY_KEY_CODES_COUNT) is the one key code the engine's type can hold
+// that lies outside the 255-entry table.
 TEST(MyEventReceiver, KeyCodesOutsideTheTableAreIgnored) {
     MyEventReceiver r;
-    for (unsigned key : {255u, 256u, 1000u, 0xFFFFu})
-        EXPECT_FALSE(r.OnEvent(keyEvent(key, true)));
-    EXPECT_FALSE(r.IsKeyDown(EKEY_CODE(255)));
-    EXPECT_FALSE(r.IsKeyDown(EKEY_CODE(1000)));
+    EXPECT_FALSE(r.OnEvent(keyEvent(KEY_KEY_CODES_COUNT, true)));
+    EXPECT_FALSE(r.IsKeyDown(KEY_KEY_CODES_COUNT));
     for (unsigned key = 0; key < 255; ++key)
         EXPECT_FALSE(r.IsKeyDown(EKEY_CODE(key))) << key;
 }
