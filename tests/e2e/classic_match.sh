@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A classic match reached with the mouse: Exhibition, the third stadium from
 # the list, START.  The pitch is seen from the broadcast camera with the score
-# box at 0 - 0; Escape opens the in-game menu, Return To Game brings the match
-# back, and F12 ends the game with exit 0.
+# box at 0 - 0; the 0 key switches to the follow view and back; Escape opens
+# the in-game menu, Return To Game brings the match back, and F12 ends the
+# game with exit 0.
 set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
@@ -32,6 +33,20 @@ wait_text "$win" "$match" "$SCORE_BOX" "$SCORE_AT_NIL" 7 ||
 # line runs straight down the middle of the screen.
 colour_is "$match" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "no grass: $(mean_colour "$match" 1280x300+0+450)"
 colour_is "$match" 5x250+637+450 "v > 0.8" || fail "no halfway line in the middle: $(mean_colour "$match" 5x250+637+450)"
+
+# 0 switches to the follow view, low behind the ball, and back again.
+press_key "$win" 0
+sleep 0.5
+follow="$E2E_OUT/follow_view.png"
+screenshot "$win" "$follow"
+press_key "$win" 0
+sleep 0.5
+broadcast="$E2E_OUT/broadcast_again.png"
+screenshot "$win" "$broadcast"
+apart=$(picture_difference "$match" "$follow")
+again=$(picture_difference "$match" "$broadcast")
+awk -v a="$apart" -v b="$again" 'BEGIN { exit !(a > 0.1 && b < a / 3) }' ||
+  fail "the 0 key did not switch the view and back (difference $apart, then $again)"
 
 press_key "$win" Escape
 pause="$E2E_OUT/in_game_menu.png"

@@ -149,3 +149,8 @@ start_game() {
   win=$(wait_window_of_size 1280x768) || fail "no 1280x768 window appeared"
   focus "$win" || fail "cannot focus the window"
 }
+
+# Prints how different two pictures of the same size are (0 same .. 1).
+picture_difference() {
+  compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'
+}
