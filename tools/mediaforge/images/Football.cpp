@@ -93,10 +93,10 @@ void paintFootball(Canvas& canvas, const FootballLook& look) {
                     albedo = mix(rgb(70, 70, 75), albedo, smoothstep(0.4f, 1.4f, seam));
                     const float diffuse = std::max(0.0f, n.dot(light));
                     const Vec3 h = (light + Vec3(0, 0, 1)).normalized();
-                    const float spec = std::pow(std::max(0.0f, n.dot(h)), pentagon ? 60.0f : 30.0f);
+                    const float specular = std::pow(std::max(0.0f, n.dot(h)), pentagon ? 60.0f : 30.0f);
                     const float rimLight = std::pow(std::max(0.0f, n.dot(rim)), 3.0f);
                     Vec3 c = albedo * (look.keyColour * (0.12f + 0.95f * diffuse)) +
-                             look.keyColour * (spec * (pentagon ? 0.5f : 0.35f)) +
+                             look.keyColour * (specular * (pentagon ? 0.5f : 0.35f)) +
                              look.rimColour * (rimLight * 0.45f) * albedo;
                     sum += c;
                     ++hits;
