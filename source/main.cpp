@@ -5,7 +5,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
+#include "cpu/CpuInput.h"
+#include "cpu/CpuPlayer.h"
+#include "shell/CommandLine.h"
 #include "shell/GameTime.h"
 #include "shell/Globals.h"
 #include "shell/JoystickReport.h"
@@ -22,10 +26,12 @@ using namespace grallow;
 
 namespace {
 
-void reportJoysticks() {
+// Returns whether joystick 0 is there.
+bool reportJoysticks() {
     core::array<SJoystickInfo> joysticks;
     const bool enabled = device->activateJoysticks(joysticks);
     std::cout << joystickReport(enabled, joysticks) << std::flush;
+    return enabled && joysticks.size() > 0;
 }
 
 // Draws a menu while `open()` holds and the window is open.
@@ -53,7 +59,12 @@ void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameT
 
 } // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    const CommandLine options = parseCommandLine(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "grallow: %s\n", options.error.c_str());
+        return 2;
+    }
     std::string searched;
     if (!locateMedia(argv[0], searched)) {
         std::fprintf(stderr, "grallow: no media folder found (looked in %s)\n", searched.c_str());
@@ -66,7 +77,8 @@ int main(int, char** argv) {
                           &receiver);
     if (!device)
         return 1;
-    reportJoysticks();
+    const bool joystickPresent = reportJoysticks();
+    std::fprintf(stderr, "grallow: %s\n", team2Line(options.team2, joystickPresent).c_str());
 
     driver = device->getVideoDriver();
     guienv = device->getGUIEnvironment();
@@ -90,6 +102,11 @@ int main(int, char** argv) {
     stopMenuMusic(music);
     startMatchSounds();
 
+    // The computer plays through the same receiver the joystick writes to.
+    std::optional<cpu::CpuPlayer> computer;
+    if (computerPlaysTeam2(options.team2, joystickPresent))
+        computer.emplace(2, device->getTimer()->getRealTime());
+
     GameTime gameTime(device->getTimer());
     while (device->run()) {
         if (!device->isWindowActive()) {
@@ -98,7 +115,10 @@ int main(int, char** argv) {
             continue;
         }
         gameTime.resume();
-        runFrame(*match, device->getTimer()->getTime());
+        const u32 now = device->getTimer()->getTime();
+        if (computer)
+            cpu::postInput(receiver, 2, computer->think(*match, now));
+        runFrame(*match, now);
         if (receiver.IsKeyDown(KEY_F12))
             break;
         if (receiver.IsKeyDown(KEY_ESCAPE))

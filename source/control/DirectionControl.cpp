@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "control/ControlPad.h"
 #include "control/Movement.h"
 #include "shell/Side.h"
 
@@ -13,35 +14,6 @@ using namespace irr;
 namespace {
 
 constexpr double pi = 3.14159265;
-
-struct Pad {
-    bool up, down, left, right;
-};
-
-// Up beats down and left beats right; a diagonal needs both of its keys.
-std::optional<Direction> chooseDirection(const Pad& p) {
-    if (p.up && p.left) return Direction::upleft;
-    if (p.up && p.right) return Direction::upright;
-    if (p.down && p.left) return Direction::downleft;
-    if (p.down && p.right) return Direction::downright;
-    if (p.up) return Direction::up;
-    if (p.down) return Direction::down;
-    if (p.left) return Direction::left;
-    if (p.right) return Direction::right;
-    return std::nullopt;
-}
-
-// During a restart the camera looks from another side; the controls turn
-// with it so that screen directions stay the same for the player.
-Pad remapKeys(Pad p, const MatchState& s) {
-    if (s.upthrowinguard || s.upleftcorner || s.uprightcorner)
-        p = {p.down, p.up, p.right, p.left};
-    if (s.leftout)
-        p = {p.left, p.right, p.down, p.up};
-    if (s.rightout)
-        p = {p.right, p.left, p.up, p.down};
-    return p;
-}
 
 // The stick's analogue form of the same re-mappings, written back into the
 // frame's stick values.

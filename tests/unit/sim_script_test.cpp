@@ -43,6 +43,9 @@ TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
         {"set nosuch 1\n", "script line 1: no match variable 'nosuch'"},
         {"set selectedplayer 11\n", "script line 1: a selection must name a player of the team"},
         {"joy button 40 down\n", "script line 1: '40' is not a whole number from 0 to 31"},
+        {"cpu t3 on\n", "script line 1: cpu takes t1 or t2"},
+        {"cpu t2 maybe\n", "script line 1: expected on or off, got 'maybe'"},
+        {"seed -1\n", "script line 1: '-1' is not a whole number from 0 to 4294967295"},
     };
     for (const Case& c : cases) {
         const test::ProcessResult r = runSim(c.script, "2>&1 >/dev/null");

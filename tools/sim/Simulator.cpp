@@ -9,6 +9,7 @@
 
 #include "KeyNames.h"
 #include "StateDump.h"
+#include "cpu/CpuInput.h"
 #include "pitch/GroundCatalogue.h"
 #include "shell/Globals.h"
 #include "shell/MatchStateFields.h"
@@ -197,6 +198,9 @@ void Simulator::frames(long count) {
         now_ += dt_;
         device_->getTimer()->setTime(now_);
         device_->run();
+        for (auto& computer : computers_)
+            if (computer)
+                grallow::cpu::postInput(receiver_, computer->team(), computer->think(m, now_));
         grallow::runFrame(m, now_);
         grallow::drawFrame(m);
         // The null driver's own frame rate follows the wall clock; the
@@ -220,6 +224,34 @@ void Simulator::postJoystick() {
     event.JoystickEvent = joystick_;
     event.JoystickEvent.Joystick = 0;
     device_->postEventFromUser(event);
+}
+
+// cpu t1|t2 on|off: the computer takes or gives back a team's controls.
+void Simulator::computer(const std::vector<std::string>& words) {
+    needWords(words, 3, 3);
+    if (words[1] != "t1" && words[1] != "t2")
+        throw ScriptError("cpu takes t1 or t2");
+    if (words[2] != "on" && words[2] != "off")
+        throw ScriptError("expected on or off, got '" + words[2] + "'");
+    match();
+    const int team = words[1] == "t1" ? 1 : 2;
+    std::optional<grallow::cpu::CpuPlayer>& computer = computers_[team - 1];
+    if (words[2] == "on") {
+        computer.emplace(team, seed_);
+    } else if (computer) {
+        computer.reset();
+        releaseComputerInput(team);
+    }
+}
+
+// The script's own input comes back: no key the computer held stays down.
+void Simulator::releaseComputerInput(int team) {
+    if (team == 2) {
+        postJoystick();
+        return;
+    }
+    for (EKEY_CODE key : {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_KEY_S, KEY_KEY_A, KEY_KEY_D})
+        press(key, false);
 }
 
 void Simulator::place(const std::vector<std::string>& words) {
@@ -381,6 +413,17 @@ void Simulator::execute(const std::vector<std::string>& w) {
             throw ScriptError("joy takes axis or button");
         }
         postJoystick();
+    } else if (cmd == "cpu") {
+        computer(w);
+    } else if (cmd == "seed") {
+        needWords(w, 2, 2);
+        seed_ = std::uint64_t(whole(w[1], 0, 4294967295L));
+        // Computers already playing start again from the new seed.
+        for (auto& c : computers_)
+            if (c) {
+                const int team = c->team();
+                c.emplace(team, seed_);
+            }
     } else if (cmd == "frames") {
         needWords(w, 2, 2);
         frames(whole(w[1], 0, 10000000));

@@ -6,10 +6,13 @@
 #include <irrlicht.h>
 
 #include <iosfwd>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cpu/CpuPlayer.h"
 #include "shell/Match.h"
 #include "shell/MyEventReceiver.h"
 #include "sound/RecordingSoundEngine.h"
@@ -45,6 +48,8 @@ private:
     void frames(long count);
     void press(irr::EKEY_CODE key, bool down);
     void postJoystick();
+    void computer(const std::vector<std::string>& words);
+    void releaseComputerInput(int team);
     void place(const std::vector<std::string>& words);
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
@@ -70,6 +75,9 @@ private:
     irr::u32 now_ = 1000;
     irr::SEvent::SJoystickEvent joystick_{};
     bool expectationFailed_ = false;
+    // The computer players of team 1 and team 2, when switched on.
+    std::optional<grallow::cpu::CpuPlayer> computers_[2];
+    std::uint64_t seed_ = 1;
 };
 
 } // namespace sim

@@ -1,0 +1,23 @@
+#pragma once
+// The four directions a controller gives (arrow keys or the stick past its
+// dead zone), how they turn with the camera during restarts, and which of
+// the eight running directions they make.
+#include <optional>
+
+#include "control/Movement.h"
+#include "shell/MatchState.h"
+
+namespace grallow {
+
+struct Pad {
+    bool up, down, left, right;
+};
+
+// During a restart the camera looks from another side; the controls turn
+// with it so that screen directions stay the same for the player.
+Pad remapKeys(Pad p, const MatchState& s);
+
+// Up beats down and left beats right; a diagonal needs both of its keys.
+std::optional<Direction> chooseDirection(const Pad& p);
+
+} // namespace grallow

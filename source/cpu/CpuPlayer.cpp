@@ -1,0 +1,170 @@
+#include "cpu/CpuPlayer.h"
+
+#include <cmath>
+
+#include "control/Possession.h"
+#include "control/ReceiverSearch.h"
+#include "cpu/PadFor.h"
+#include "cpu/Tactics.h"
+
+namespace grallow::cpu {
+
+using namespace irr;
+
+namespace {
+
+// The computer reads the match through the same side view as the controls
+// do; it only ever reads it.
+Side sideOf(const Match& m, int team) { return teamSide(const_cast<Match&>(m), team); }
+
+bool anyHolds(Player* const* players, int count) {
+    for (int i = 0; i < count; ++i)
+        if (players[i]->hasball)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CpuPlayer::CpuPlayer(int team, std::uint64_t seed, CpuSettings settings)
+    : team_(team), settings_(settings), random_(seed ^ (0x9E3779B97F4A7C15ull * std::uint64_t(team))) {}
+
+CpuPlayer::Button CpuPlayer::ownRestart(const Match& m, const Side& side) {
+    if (m.state.goalguard)
+        return side.selectedPlayer()->hasball ? Button::s : Button::none;  // kick-off
+    if (side.throwinguard)
+        return Button::a;
+    // A goal kick goes short or long; a corner mostly into the middle.
+    if (side.goalkick)
+        return random_.chance(0.5) ? Button::a : Button::d;
+    if (side.upperCorner || side.lowerCorner)
+        return random_.chance(0.7) ? Button::d : Button::a;
+    return Button::none;
+}
+
+PadInput CpuPlayer::think(const Match& m, u32 now) {
+    const MatchState& s = m.state;
+    const Side side = sideOf(m, team_);
+    watchBall(m.scene.ball->getPosition(), now);
+    PadInput in;
+    const bool mayPress = !pressedLastFrame_;
+    pressedLastFrame_ = false;
+
+    const bool ownRestartPending = s.goalguard ? side.selectedPlayer()->hasball
+                                               : side.throwinguard || side.goalkick || side.upperCorner ||
+                                                     side.lowerCorner;
+    if (ownRestartPending) {
+        wanted_ = Button::none;
+        if (!restartAt_) {
+            restartAt_ = now + u32(settings_.restartPauseMs * random_.between(0.8, 1.2));
+            restartButton_ = ownRestart(m, side);
+        }
+        if (now >= *restartAt_ && mayPress) {
+            press(restartButton_, in);
+            restartAt_.reset();
+            ownKickUntil_ = now + 2000;
+        }
+        return in;
+    }
+    restartAt_.reset();
+    if (s.goalguard)
+        return in;  // the other side kicks off
+
+    if (now >= nextSteer_ || !running_) {
+        running_ = runDirection(m, side);
+        nextSteer_ = now + settings_.steerMs;
+    }
+    in.pad = padFor(running_, s);
+    const bool holding = side.selectedPlayer()->hasball;
+    if (mayPress && answer(openPlayButton(m, side, now), now, in) && holding)
+        ownKickUntil_ = now + 2000;
+    return in;
+}
+
+CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u32 now) {
+    const Player* me = side.selectedPlayer();
+    const core::vector3df at = me->getPosition();
+    const core::vector3df ball = m.scene.ball->getPosition();
+    const bool restart = restartPending(m.state);
+    const int pn = m.scene.pn;
+
+    if (me->hasball && !restart) {
+        if (now >= nextAim_) {
+            aimError_ = random_.normal() * settings_.aimErrorDegrees;
+            nextAim_ = now + 1000;
+        }
+        if (shotGoesIn(m, side, at, me->facingangle + aimError_))
+            return Button::d;
+        switch (passChoice(m, side, at)) {
+        case Pass::ground: return Button::s;
+        case Pass::lofted: return Button::a;
+        case Pass::none: break;
+        }
+        return shouldClear(m, side, at) ? Button::d : Button::none;
+    }
+    const bool theyHaveIt = anyHolds(side.opponents, pn);
+    if (theyHaveIt && !restart && groundDistance(ball, at) <= 90)
+        return Button::a;  // tackle
+    if (!theyHaveIt && now < ownKickUntil_)
+        return Button::none;  // our own kick is on its way to one of us
+    // S hands the controls to the team-mate nearest the ball: worth it when
+    // he would win the ball clearly sooner (a chaser behind a dribbler as
+    // fast as he is never would).
+    const int nearest = nearestTo(side.players, pn, side.selected, ball, 100000);
+    if (nearest != side.selected &&
+        interceptSeconds(side.players[nearest]->getPosition(), ball, ballVelocity_) + 0.4 <
+            interceptSeconds(at, ball, ballVelocity_))
+        return Button::s;
+    return Button::none;
+}
+
+std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& side) {
+    const Player* me = side.selectedPlayer();
+    const core::vector3df at = me->getPosition();
+    if (restartPending(m.state)) {
+        // Mark the player the restart goes to, from the side of our own goal.
+        core::vector3df mark = side.opponents[side.opponentSelected]->getPosition();
+        mark.Z += side.ownEndLine > 0 ? 60.0f : -60.0f;
+        return directionToward(at, mark);
+    }
+    if (me->hasball)
+        return dribbleDirection(m, side, at);
+    // Run to where the ball will be by the time he gets there.
+    const core::vector3df ball = m.scene.ball->getPosition();
+    const double seconds = std::fmin(interceptSeconds(at, ball, ballVelocity_), 1.5);
+    return directionToward(at, ball + ballVelocity_ * f32(seconds * 1000));
+}
+
+void CpuPlayer::watchBall(const core::vector3df& ball, u32 now) {
+    ballVelocity_ = core::vector3df();
+    if (lastBall_ && now > lastSeen_) {
+        const core::vector3df v = (ball - *lastBall_) / f32(now - lastSeen_);
+        // Faster than any kick: the referee put the ball somewhere.
+        if (v.X * v.X + v.Z * v.Z < 4)
+            ballVelocity_ = core::vector3df(v.X, 0, v.Z);
+    }
+    lastBall_ = ball;
+    lastSeen_ = now;
+}
+
+bool CpuPlayer::answer(Button wanted, u32 now, PadInput& in) {
+    if (wanted != wanted_) {
+        wanted_ = wanted;
+        wantedSince_ = now;
+        return false;
+    }
+    if (wanted == Button::none || now - wantedSince_ < settings_.reactionMs)
+        return false;
+    press(wanted, in);
+    wanted_ = Button::none;
+    return true;
+}
+
+void CpuPlayer::press(Button button, PadInput& in) {
+    in.s = button == Button::s;
+    in.a = button == Button::a;
+    in.d = button == Button::d;
+    pressedLastFrame_ = button != Button::none;
+}
+
+} // namespace grallow::cpu

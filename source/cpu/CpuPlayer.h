@@ -1,0 +1,64 @@
+#pragma once
+// The computer at a team's controls.  Each frame it looks at the match as a
+// person looks at the screen and gives the input a person would give that
+// team: the four directions and the S, A and D buttons.  It never changes
+// the match itself, so every rule holds for it as for a person.
+#include <irrlicht.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "cpu/CpuSettings.h"
+#include "cpu/PadInput.h"
+#include "cpu/Random.h"
+#include "shell/Side.h"
+
+namespace grallow::cpu {
+
+class CpuPlayer {
+public:
+    CpuPlayer(int team, std::uint64_t seed, CpuSettings settings = {});
+
+    // The input for the frame about to run at timer time `now`.
+    PadInput think(const Match& m, irr::u32 now);
+
+    int team() const { return team_; }
+
+private:
+    enum class Button { none, s, a, d };
+
+    Button ownRestart(const Match& m, const Side& side);
+    Button openPlayButton(const Match& m, const Side& side, irr::u32 now);
+    std::optional<Direction> runDirection(const Match& m, const Side& side);
+    void watchBall(const irr::core::vector3df& ball, irr::u32 now);
+    bool answer(Button wanted, irr::u32 now, PadInput& in);
+    void press(Button button, PadInput& in);
+
+    int team_;
+    CpuSettings settings_;
+    Random random_;
+
+    // A button is held for one frame and then let go for at least one, so
+    // that every press counts as one.
+    bool pressedLastFrame_ = false;
+    // The restart being waited on, and when its pause ends.
+    std::optional<irr::u32> restartAt_;
+    Button restartButton_ = Button::none;
+    // The button the situation asks for, and since when it has.
+    Button wanted_ = Button::none;
+    irr::u32 wantedSince_ = 0;
+    // Where to run, looked at again every steerMs.
+    std::optional<Direction> running_;
+    irr::u32 nextSteer_ = 0;
+    // Its misjudgement of its own facing when shooting, drawn anew each second.
+    double aimError_ = 0;
+    irr::u32 nextAim_ = 0;
+    // Its own kick is on its way: no changing player to chase it.
+    irr::u32 ownKickUntil_ = 0;
+    // The ball as last seen, to judge where it is going.
+    std::optional<irr::core::vector3df> lastBall_;
+    irr::u32 lastSeen_ = 0;
+    irr::core::vector3df ballVelocity_;  // units per millisecond
+};
+
+} // namespace grallow::cpu

@@ -1,0 +1,53 @@
+#pragma once
+// What the computer sees on the pitch for one team: where to run with the
+// ball, whether a shot would go in, whom a pass would reach and who should
+// chase a loose ball.  Everything here only reads the match.
+#include <irrlicht.h>
+
+#include <optional>
+
+#include "control/Movement.h"
+#include "shell/Side.h"
+
+namespace grallow::cpu {
+
+// The goal a side attacks: its end line, its posts and which way is forward.
+struct Goal {
+    double line;      // Z of the end line
+    double up, down;  // X of the posts
+    double forward;   // +1 when forward is +Z
+};
+Goal attackedGoal(const Match& m, const Side& side);
+
+double groundDistance(const irr::core::vector3df& a, const irr::core::vector3df& b);
+
+// The nearest opponent's distance from a point.
+double pressureAt(const Match& m, const Side& side, const irr::core::vector3df& at);
+
+// Seconds a player at `runner` needs to come within reach of a ball at
+// `ball` that keeps rolling at `velocity` (units per millisecond); beyond
+// the horizon, a large number that still grows with the distance.
+double interceptSeconds(const irr::core::vector3df& runner, const irr::core::vector3df& ball,
+                        const irr::core::vector3df& velocity);
+
+// The running direction toward `to` (none when already there).
+std::optional<Direction> directionToward(const irr::core::vector3df& from, const irr::core::vector3df& to);
+
+// The dribbling direction for a player at `at`: toward the attacked goal,
+// round close opponents and away from the lines.
+Direction dribbleDirection(const Match& m, const Side& side, const irr::core::vector3df& at);
+
+// Whether a long kick struck from `at` facing `facing` degrees would pass
+// between the posts before it comes down.
+bool shotGoesIn(const Match& m, const Side& side, const irr::core::vector3df& at, double facing);
+
+enum class Pass { none, ground, lofted };
+// Whether to pass now, and how: only to a team-mate that the pass would
+// reach, further forward and freer than the holder.
+Pass passChoice(const Match& m, const Side& side, const irr::core::vector3df& at);
+
+// True when a long clearance is wiser than keeping the ball: pressed hard
+// in its own third and facing forward.
+bool shouldClear(const Match& m, const Side& side, const irr::core::vector3df& at);
+
+} // namespace grallow::cpu

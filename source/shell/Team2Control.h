@@ -1,0 +1,16 @@
+#pragma once
+// Who plays team 2: the computer, a person on joystick 0, or nobody.
+#include <string>
+
+namespace grallow {
+
+enum class Team2Choice { automatic, cpu, joystick, none };
+
+// Whether the computer takes team 2: asked for, or chosen because no
+// joystick is there to play it.
+bool computerPlaysTeam2(Team2Choice choice, bool joystickPresent);
+
+// The one line the game says at start about who plays team 2.
+std::string team2Line(Team2Choice choice, bool joystickPresent);
+
+} // namespace grallow

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Playing alone: without a joystick the computer plays team 2.  The game says
+# so on standard error (standard output keeps only the joystick report);
+# team 1 kicks off with a tap on S and does nothing more, and the computer
+# wins the ball and scores.  F12 ends the game with exit 0.
+set -uo pipefail
+game="$1"
+. "$(dirname "$0")/lib/x11.sh"
+
+start_game "$game"
+wait_text "$win" "$E2E_OUT/alone_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
+grep -qx "grallow: team 2 (Red) is played by the computer: no joystick found" "$E2E_OUT/stderr.txt" ||
+  fail "the game did not say who plays team 2: $(cat "$E2E_OUT/stderr.txt")"
+grep -q "team 2" "$E2E_OUT/stdout.txt" && fail "standard output holds more than the joystick report"
+
+click_at "$win" 60 156  # Exhibition
+wait_title "$win" "Exhibition (Traditional) Mode" || fail "Exhibition did not open"
+focus "$win"
+wait_text "$win" "$E2E_OUT/alone_setup.png" 100x32+480+420 "START" 7 || fail "the Exhibition screen shows no START"
+click_at "$win" 530 436  # START
+wait_title "$win" "Grallow by Vintrel [" || fail "the match never started"
+focus "$win"
+kickoff="$E2E_OUT/alone_kickoff.png"
+wait_text "$win" "$kickoff" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "the match does not show 0 - 0"
+
+press_key "$win" s  # the kick-off; team 1 does nothing more
+scored="$E2E_OUT/alone_red_scored.png"
+for _ in $(seq 45); do
+  sleep 2
+  focus "$win"
+  screenshot "$win" "$scored"
+  read_text "$scored" "$SCORE_BOX" 7 | grep -qE 'Red: ?[1-9]' && break
+done
+read_text "$scored" "$SCORE_BOX" 7 | grep -qE 'Red: ?[1-9]' ||
+  fail "the computer did not score in 90 s: $(read_text "$scored" "$SCORE_BOX" 7 | tr '\n' '|')"
+
+press_key "$win" F12
+code=$(wait_exit "$pid")
+[ "$code" = 0 ] || fail "exit code after F12 was $code"
+echo "the computer scored; exit $code"

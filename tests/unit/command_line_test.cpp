@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/CommandLine.h"
+
+namespace {
+
+using namespace grallow;
+
+CommandLine parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "grallow");
+    return parseCommandLine(int(args.size()), args.data());
+}
+
+TEST(CommandLine, ChoosesWhoPlaysTeam2) {
+    struct Case {
+        std::vector<const char*> args;
+        Team2Choice choice;
+    } cases[] = {
+        {{}, Team2Choice::automatic},
+        {{"--team2", "cpu"}, Team2Choice::cpu},
+        {{"--team2", "joystick"}, Team2Choice::joystick},
+        {{"--team2=none"}, Team2Choice::none},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.error, "");
+        EXPECT_EQ(line.team2, c.choice);
+    }
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"--fly"}, "unknown option '--fly' (the game takes --team2 cpu|joystick|none)"},
+        {{"--team2"}, "--team2 needs cpu, joystick or none"},
+        {{"--team2", "robot"}, "--team2 takes cpu, joystick or none, not 'robot'"},
+        {{"--team2", "cpu", "extra"}, "unknown option 'extra' (the game takes --team2 cpu|joystick|none)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parse(c.args).error, c.error);
+}
+
+TEST(Team2Control, TheComputerPlaysWhenAskedOrWhenNoJoystickIsThere) {
+    struct Case {
+        Team2Choice choice;
+        bool joystick;
+        bool computer;
+        const char* line;
+    } cases[] = {
+        {Team2Choice::automatic, false, true, "team 2 (Red) is played by the computer: no joystick found"},
+        {Team2Choice::automatic, true, false, "team 2 (Red) plays on joystick 0"},
+        {Team2Choice::cpu, true, true, "team 2 (Red) is played by the computer"},
+        {Team2Choice::joystick, false, false, "team 2 (Red) plays on joystick 0, which is not there: it stands idle"},
+        {Team2Choice::none, false, false, "team 2 (Red) is not played by the computer (--team2 none)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(computerPlaysTeam2(c.choice, c.joystick), c.computer) << c.line;
+        EXPECT_EQ(team2Line(c.choice, c.joystick), c.line);
+    }
+}
+
+} // namespace

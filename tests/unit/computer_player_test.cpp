@@ -1,0 +1,131 @@
+// The computer at a team's controls: it gives only the input a person
+// could give, answers the camera's turn, takes its restarts, and can be beaten.
+#include <gtest/gtest.h>
+
+#include "ProcessRun.h"
+#include "SimFixture.h"
+#include "control/ControlPad.h"
+#include "cpu/CpuInput.h"
+#include "cpu/CpuPlayer.h"
+#include "cpu/PadFor.h"
+#include "shell/MyEventReceiver.h"
+
+namespace {
+
+using namespace grallow;
+using irr::SEvent;
+
+TEST(ComputerInput, KeysRunTheWantedWayWhateverTheCameraDoes) {
+    bool MatchState::*restarts[] = {nullptr, &MatchState::upthrowinguard, &MatchState::upleftcorner,
+                                    &MatchState::uprightcorner, &MatchState::leftout, &MatchState::rightout};
+    for (bool MatchState::*flag : restarts) {
+        MatchState s;
+        if (flag)
+            s.*flag = true;
+        for (int d = 0; d < 8; ++d) {
+            const Direction wanted = Direction(d);
+            EXPECT_EQ(chooseDirection(remapKeys(cpu::padFor(wanted, s), s)), wanted) << "direction " << d;
+        }
+        EXPECT_EQ(chooseDirection(cpu::padFor(std::nullopt, s)), std::nullopt);
+    }
+}
+
+TEST(ComputerInput, ArrivesAsTheKeysOrTheJoystickOfItsTeam) {
+    const cpu::PadInput inputs[] = {
+        {{true, false, true, false}, true, false, false},
+        {{false, true, false, true}, false, true, false},
+        {{false, false, false, false}, false, false, true},
+    };
+    for (const cpu::PadInput& in : inputs) {
+        MyEventReceiver keyboard;
+        cpu::postInput(keyboard, 1, in);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_UP), in.pad.up);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_DOWN), in.pad.down);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_LEFT), in.pad.left);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_RIGHT), in.pad.right);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_KEY_S), in.s);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_KEY_A), in.a);
+        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_KEY_D), in.d);
+
+        MyEventReceiver pad;
+        cpu::postInput(pad, 2, in);
+        const SEvent::SJoystickEvent& joy = pad.GetJoystickState();
+        // The frame reads the stick as X / 32767 across and Y / -32767 up.
+        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_Y] < 0, in.pad.up);
+        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_Y] > 0, in.pad.down);
+        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_X] < 0, in.pad.left);
+        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_X] > 0, in.pad.right);
+        EXPECT_EQ(joy.IsButtonPressed(2), in.s);
+        EXPECT_EQ(joy.IsButtonPressed(3), in.a);
+        EXPECT_EQ(joy.IsButtonPressed(1), in.d);
+        EXPECT_FALSE(pad.IsKeyDown(irr::KEY_KEY_S));
+    }
+}
+
+TEST(ComputerMatchScript, SameSeedSameMatchAnotherSeedAnother) {
+    const std::string script = "seed 5\ncpu t1 on\ncpu t2 on\nrun 40000\ndump\n";
+    const test::ProcessResult first = test::runSim(script);
+    const test::ProcessResult again = test::runSim(script);
+    const test::ProcessResult other = test::runSim("seed 6\ncpu t1 on\ncpu t2 on\nrun 40000\ndump\n");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+}
+
+enum class Outcome { tackled, blocked, scored };
+
+// A person runs straight at the goal from the centre and shoots from 900
+// units out, against the computer.
+Outcome runAtGoal(int x, std::uint64_t seed, const cpu::CpuSettings& settings) {
+    std::ostringstream output;
+    sim::Simulator sim(output);
+    auto run = [&](const std::string& line) { sim.execute(test::words(line)); };
+    run("mode classic");
+    run("ground 1");
+    run("set goalguard false");
+    run("place t1 0 " + std::to_string(x) + " -200 0");
+    run("place ball " + std::to_string(x) + " 0 -170");
+    Match& m = sim.match();
+    cpu::CpuPlayer computer(2, seed, settings);
+    auto frame = [&] {
+        cpu::postInput(sim.receiver(), 2, computer.think(m, m.state.now + 16));
+        run("frames 1");
+    };
+    run("key KEY_LEFT down");
+    const float shootFrom = float(m.scene.stat->getLeftLine() - 900);
+    for (int i = 0; i < 600 && m.scene.t1players[m.state.selectedplayer]->getPosition().Z < shootFrom; ++i)
+        frame();
+    run("key KEY_LEFT up");
+    if (!m.scene.t1players[m.state.selectedplayer]->hasball)
+        return Outcome::tackled;
+    run("key KEY_KEY_D down");
+    frame();
+    run("key KEY_KEY_D up");
+    for (int i = 0; i < 200 && m.state.t1score == 0; ++i)
+        frame();
+    return m.state.t1score == 1 ? Outcome::scored : Outcome::blocked;
+}
+
+TEST(RunnerAgainstComputer, IsTackledOrBlockedSomeOfTheTime) {
+    int scored = 0, tackled = 0, attempts = 0;
+    for (int x : {-100, 0, 100})
+        for (std::uint64_t seed : {1, 2}) {
+            const Outcome outcome = runAtGoal(x, seed, {});
+            scored += outcome == Outcome::scored;
+            tackled += outcome == Outcome::tackled;
+            ++attempts;
+        }
+    EXPECT_LT(scored, attempts);
+    EXPECT_GT(tackled, 0);
+}
+
+// Its reaction time is what makes it beatable: too slow, and it never
+// tackles the runner before his shot.
+TEST(RunnerAgainstComputer, ReachesHisShotWhenTheComputerReactsTooSlowly) {
+    cpu::CpuSettings slow;
+    slow.reactionMs = 60000;
+    for (int x : {-100, 0, 100})
+        EXPECT_NE(runAtGoal(x, 1, slow), Outcome::tackled) << "from x = " << x;
+}
+
+} // namespace
