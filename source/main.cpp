@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grallow: %s\n", options.error.c_str());
         return 2;
     }
-    std::string searched;
-    if (!locateMedia(argv[0], searched)) {
-        std::fprintf(stderr, "grallow: no media folder found (looked in %s)\n", searched.c_str());
+    std::vector<std::string> tried;
+    if (!locateMedia(executablePath(argv[0]), tried)) {
+        std::fprintf(stderr, "grallow: %s\n", missingMediaMessage(tried).c_str());
         return 1;
     }
 
@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
         updateCaption(*match, driver->getFPS());
     }
 
+    // The match goes before the device that owns its scene.
+    computer.reset();
+    match.reset();
     device->drop();
     engine = nullptr;
     return 0;

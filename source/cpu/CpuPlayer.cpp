@@ -24,14 +24,30 @@ bool anyHolds(Player* const* players, int count) {
     return false;
 }
 
+// The kick-off is ours when one of us holds the ball, or stands beside it
+// at the centre before anyone has taken it.
+bool ownKickOff(const Match& m, const Side& side) {
+    const int pn = m.scene.pn;
+    if (anyHolds(side.players, pn))
+        return true;
+    if (anyHolds(side.opponents, pn))
+        return false;
+    for (int i = 0; i < pn; ++i)
+        if (groundDistance(side.players[i]->getPosition(), m.scene.ball->getPosition()) <= 30)
+            return true;
+    return false;
+}
+
 } // namespace
 
 CpuPlayer::CpuPlayer(int team, std::uint64_t seed, CpuSettings settings)
     : team_(team), settings_(settings), random_(seed ^ (0x9E3779B97F4A7C15ull * std::uint64_t(team))) {}
 
 CpuPlayer::Button CpuPlayer::ownRestart(const Match& m, const Side& side) {
+    // The kick-off: S passes when the selected player holds the ball, and
+    // otherwise hands the controls to the team-mate beside it.
     if (m.state.goalguard)
-        return side.selectedPlayer()->hasball ? Button::s : Button::none;  // kick-off
+        return Button::s;
     if (side.throwinguard)
         return Button::a;
     // A goal kick goes short or long; a corner mostly into the middle.
@@ -50,9 +66,9 @@ PadInput CpuPlayer::think(const Match& m, u32 now) {
     const bool mayPress = !pressedLastFrame_;
     pressedLastFrame_ = false;
 
-    const bool ownRestartPending = s.goalguard ? side.selectedPlayer()->hasball
-                                               : side.throwinguard || side.goalkick || side.upperCorner ||
-                                                     side.lowerCorner;
+    const bool ownRestartPending =
+        s.goalguard ? ownKickOff(m, side)
+                    : side.throwinguard || side.goalkick || side.upperCorner || side.lowerCorner;
     if (ownRestartPending) {
         wanted_ = Button::none;
         if (!restartAt_) {

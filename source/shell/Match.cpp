@@ -70,6 +70,16 @@ void readStick(Match& m) {
 
 } // namespace
 
+MatchScene::~MatchScene() {
+    for (int i = 0; i < maxPlayers; ++i) {
+        delete t1players[i];
+        delete t2players[i];
+        delete playernames[i];
+        delete playernames2[i];
+    }
+    delete stat;
+}
+
 std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver& receiver, gamemode mode,
                                   unsigned stadiumselect) {
     auto match = std::make_unique<Match>();

@@ -20,7 +20,14 @@ namespace grallow {
 inline constexpr int maxPlayers = 11;
 
 // Engine handles of the match scene, created once when the match is built.
+// The scene manager owns the nodes; the scene owns the players, their
+// labels and the stadium, and lets them go with the match.
 struct MatchScene {
+    MatchScene() = default;
+    MatchScene(const MatchScene&) = delete;
+    MatchScene& operator=(const MatchScene&) = delete;
+    ~MatchScene();
+
     irr::IrrlichtDevice* device = nullptr;
     irr::video::IVideoDriver* driver = nullptr;
     irr::scene::ISceneManager* smgr = nullptr;

@@ -5,35 +5,49 @@
 
 namespace grallow {
 
+namespace fs = std::filesystem;
+
 namespace {
 std::string root = "../../media/";
 
 // A folder named media is not enough (seen from a home folder, ../../media
 // is the system's /media): it must hold the game's files.
-bool isMediaFolder(const std::filesystem::path& p) {
+bool isMediaFolder(const fs::path& p) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(p / "skydome.jpg", ec);
+    return fs::is_regular_file(p / mediaMarker, ec);
 }
 } // namespace
 
-bool locateMedia(const std::string& executablePath, std::string& searched) {
+std::string executablePath(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0) : self.string();
+}
+
+bool locateMedia(const std::string& executablePath, std::vector<std::string>& tried) {
     const std::string relative = "../../media/";
     if (isMediaFolder(relative)) {
         root = relative;
         return true;
     }
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::canonical(executablePath, ec);
+    fs::path exe = fs::canonical(executablePath, ec);
     if (ec)
-        exe = std::filesystem::absolute(executablePath, ec);
-    const std::filesystem::path beside = exe.parent_path() / ".." / ".." / "media";
+        exe = fs::absolute(executablePath, ec);
+    const fs::path beside = exe.parent_path() / ".." / ".." / "media";
     if (isMediaFolder(beside)) {
         root = (beside.lexically_normal() / "").string();
         return true;
     }
-    searched = std::filesystem::absolute(relative, ec).lexically_normal().string() + " and " +
-               beside.lexically_normal().string();
+    tried = {fs::absolute(relative, ec).lexically_normal().string(), beside.lexically_normal().string()};
     return false;
+}
+
+std::string missingMediaMessage(const std::vector<std::string>& tried) {
+    std::string line = std::string("no media folder found: none of these holds ") + mediaMarker + ":";
+    for (std::size_t i = 0; i < tried.size(); ++i)
+        line += (i ? ", " : " ") + tried[i];
+    return line;
 }
 
 const std::string& mediaRoot() { return root; }

@@ -2,12 +2,11 @@
 // takes his own restarts, and against itself on every ground.
 #include <gtest/gtest.h>
 
-#include "MatchWatch.h"
+#include "Invariants.h"
 #include "SimFixture.h"
 
 namespace {
 
-using test::MatchWatch;
 
 class ComputerMatch : public test::SimTest {
 protected:
@@ -19,7 +18,7 @@ protected:
         for (long i = 0; i < frames; ++i) {
             person();
             run("frames 1");
-            const std::string problem = watch.look(match());
+            const std::string problem = watch.check(match(), frameMs, computerPlays);
             ASSERT_EQ(problem, "") << "frame " << i;
         }
     }
@@ -27,8 +26,9 @@ protected:
         play(minutes, [] {});
     }
 
-    long frameMs = 16;
-    MatchWatch watch;
+    irr::u32 frameMs = 16;
+    bool computerPlays[2] = {false, false};
+    sim::Invariants watch;
 };
 
 // The person at the keyboard kicks off and runs up over the side line, so
@@ -50,6 +50,7 @@ TEST_F(ComputerMatch, KeyboardAloneTeam2PlaysOnAndScores) {
     run("key KEY_UP up");
     ASSERT_TRUE(state().t2throwinguard);
     run("cpu t2 on");
+    computerPlays[1] = true;
     int frame = 0;
     const char* held = nullptr;
     play(10, [&] {
@@ -57,7 +58,7 @@ TEST_F(ComputerMatch, KeyboardAloneTeam2PlaysOnAndScores) {
         if (held) {
             run(std::string("key ") + held + " up");
             held = nullptr;
-        } else if (frame % 60 == 0 && test::restartWaitsFor(match(), 1)) {
+        } else if (frame % 60 == 0 && sim::restartTaker(match()) == 1) {
             held = state().goalguard ? "KEY_KEY_S" : "KEY_KEY_A";
             run(std::string("key ") + held + " down");
         }
@@ -82,6 +83,7 @@ TEST_P(ComputerAgainstItself, BothScoreAndEveryRestartIsTaken) {
     run("seed 11");
     run("cpu t1 on");
     run("cpu t2 on");
+    computerPlays[0] = computerPlays[1] = true;
     play(30);
     EXPECT_GE(state().t1score, 1);
     EXPECT_GE(state().t2score, 1);

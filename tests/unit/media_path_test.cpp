@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "ProcessRun.h"
 #include "shell/MediaPath.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ TEST_F(MediaPathTest, PrefersTheFolderSeenFromTheWorkingDirectory) {
     makeMedia(home / "media");
     makeMedia(home / "game" / "media");
     fs::current_path(home / "elsewhere" / "deep");
-    std::string searched;
+    std::vector<std::string> searched;
     ASSERT_TRUE(grallow::locateMedia((home / "game/bin/linux/grallow").string(), searched));
     EXPECT_EQ(grallow::mediaFile("duduk.wav"), "../../media/duduk.wav");
 }
@@ -47,7 +48,7 @@ TEST_F(MediaPathTest, FallsBackToTheFolderBesideTheProgram) {
     makeMedia(home / "game" / "media");
     fs::create_directories(home / "media");  // a folder without the game's files does not count
     fs::current_path(home / "elsewhere" / "deep");
-    std::string searched;
+    std::vector<std::string> searched;
     ASSERT_TRUE(grallow::locateMedia((home / "game/bin/linux/grallow").string(), searched));
     EXPECT_TRUE(fs::exists(grallow::mediaFile("")));
     EXPECT_EQ(fs::canonical(grallow::mediaFile("")), fs::canonical(home / "game" / "media"));
@@ -55,8 +56,37 @@ TEST_F(MediaPathTest, FallsBackToTheFolderBesideTheProgram) {
 
 TEST_F(MediaPathTest, SaysWhereItLookedWhenThereIsNone) {
     fs::current_path(home / "elsewhere" / "deep");
-    std::string searched;
+    std::vector<std::string> searched;
     EXPECT_FALSE(grallow::locateMedia((home / "game/bin/linux/grallow").string(), searched));
-    EXPECT_NE(searched.find((home / "media").string()), std::string::npos) << searched;
-    EXPECT_NE(searched.find((home / "game" / "media").string()), std::string::npos) << searched;
+    const std::string message = grallow::missingMediaMessage(searched);
+    EXPECT_NE(message.find("skydome.jpg"), std::string::npos) << message;
+    EXPECT_NE(message.find((home / "media").string()), std::string::npos) << message;
+    EXPECT_NE(message.find((home / "game" / "media").string()), std::string::npos) << message;
+}
+
+// Started through PATH, argv[0] holds no folder: the program's own path
+// comes from the system instead.
+TEST_F(MediaPathTest, KnowsItsOwnPathWhateverItWasCalled) {
+    EXPECT_EQ(fs::path(grallow::executablePath("grallow")), fs::canonical("/proc/self/exe"));
+}
+
+// Started by name through PATH from an unrelated folder, the game finds
+// the media beside it; a copy of it with no media beside it says so.  With
+// no display it then stops at the window, after the media were looked for.
+TEST_F(MediaPathTest, TheGameStartedThroughPathFindsItsMedia) {
+    const fs::path lonely = home / "lonely" / "bin" / "linux";
+    fs::create_directories(lonely);
+    fs::copy_file(fs::path(GRALLOW_RUN_DIR) / "grallow", lonely / "grallow");
+    const struct {
+        fs::path folder;
+        bool finds;
+    } cases[] = {{GRALLOW_RUN_DIR, true}, {lonely, false}};
+    for (const auto& c : cases) {
+        const test::ProcessResult r = test::runProcess("cd " + (home / "elsewhere").string() + " && DISPLAY= PATH=" +
+                                                       c.folder.string() + ":$PATH grallow 2>&1");
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(r.out.find("grallow: no media folder found: none of these holds skydome.jpg"),
+                  c.finds ? std::string::npos : 0u)
+            << c.folder << ": " << r.out;
+    }
 }

@@ -44,6 +44,13 @@ TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
         {"set selectedplayer 11\n", "script line 1: a selection must name a player of the team"},
         {"joy button 40 down\n", "script line 1: '40' is not a whole number from 0 to 31"},
         {"cpu t3 on\n", "script line 1: cpu takes t1 or t2"},
+        // Numbers must fit the field they are for, so that play cannot overflow them.
+        {"place t1 0 1e39 0\n", "script line 1: '1e39' is not a number from -1e+06 to 1e+06"},
+        {"set ballPosition 0 3.5e38 0\n", "script line 1: '3.5e38' is not a number from -1e+06 to 1e+06"},
+        {"set t1score 2147483647\n", "script line 1: '2147483647' is not a whole number from 0 to 1000000"},
+        {"set second1 6\n", "script line 1: '6' is not a whole number from 0 to 5"},
+        {"set moveVertical 2\n", "script line 1: '2' is not a number from -1 to 1"},
+        {"dt 3600000\nframes 2000\n", "script line 2: the match clock would pass 46 days"},
         {"cpu t2 maybe\n", "script line 1: expected on or off, got 'maybe'"},
         {"seed -1\n", "script line 1: '-1' is not a whole number from 0 to 4294967295"},
     };
@@ -51,6 +58,14 @@ TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
         const test::ProcessResult r = runSim(c.script, "2>&1 >/dev/null");
         EXPECT_EQ(r.exitCode, 2) << c.script;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " said: " << r.out;
+    }
+}
+
+TEST(SimScript, AScriptMustBeAReadableFile) {
+    for (const char* path : {"/", "/no/such/script.sim"}) {
+        const test::ProcessResult r = test::runProcess(std::string(GRALLOW_SIM) + " " + path + " 2>&1");
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.out.find(path), std::string::npos) << r.out;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Simulator.h"
 
-#include <charconv>
 #include <cmath>
 #include <cctype>
 #include <iostream>
@@ -8,10 +7,13 @@
 #include <stdexcept>
 
 #include "KeyNames.h"
+#include "Monkey.h"
+#include "ScriptWords.h"
 #include "StateDump.h"
 #include "cpu/CpuInput.h"
 #include "pitch/GroundCatalogue.h"
 #include "shell/Globals.h"
+#include "shell/MatchClock.h"
 #include "shell/MatchStateFields.h"
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
@@ -25,25 +27,7 @@ using namespace irr;
 
 namespace {
 
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-double number(const std::string& word) {
-    double value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        throw ScriptError("bad number '" + word + "'");
-    return value;
-}
-
-long whole(const std::string& word, long lo, long hi) {
-    const double value = number(word);
-    if (value != std::floor(value) || value < lo || value > hi)
-        throw ScriptError("'" + word + "' is not a whole number from " + std::to_string(lo) + " to " +
-                          std::to_string(hi));
-    return long(value);
-}
+f32 coordinate(const std::string& word) { return f32(numberIn(word, -worldLimit, worldLimit)); }
 
 bool upOrDown(const std::string& word) {
     if (word == "down")
@@ -56,32 +40,6 @@ bool upOrDown(const std::string& word) {
 void needWords(const std::vector<std::string>& words, std::size_t lo, std::size_t hi) {
     if (words.size() < lo || words.size() > hi)
         throw ScriptError("wrong number of arguments for '" + words[0] + "'");
-}
-
-// Words separated by blanks; a word in double quotes keeps its blanks (and
-// its quotes), and '#' outside quotes starts a comment.
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-        } else if (line[i] == '#') {
-            break;
-        } else if (line[i] == '"') {
-            const std::size_t close = line.find('"', i + 1);
-            if (close == std::string::npos)
-                throw ScriptError("unclosed quote");
-            words.push_back(line.substr(i, close + 1 - i));
-            i = close + 1;
-        } else {
-            const std::size_t start = i;
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
-                ++i;
-            words.push_back(line.substr(start, i - start));
-        }
-    }
-    return words;
 }
 
 } // namespace
@@ -194,6 +152,9 @@ void Simulator::select(const std::vector<std::string>& words) {
 
 void Simulator::frames(long count) {
     grallow::Match& m = match();
+    // The engine's clock is 32-bit milliseconds: a script may not run it round.
+    if (double(now_) + double(count) * dt_ > 4.0e9)
+        throw ScriptError("the match clock would pass 46 days");
     for (long i = 0; i < count; ++i) {
         now_ += dt_;
         device_->getTimer()->setTime(now_);
@@ -254,6 +215,30 @@ void Simulator::releaseComputerInput(int team) {
         press(key, false);
 }
 
+// monkey SEED MINUTES: a soak run on random input.  Alone in a script the
+// seed also picks the ground (and with it the mode).
+void Simulator::monkey(const std::vector<std::string>& words) {
+    needWords(words, 3, 3);
+    const auto seed = std::uint64_t(whole(words[1], 0, 4294967295L));
+    const long minutes = whole(words[2], 1, 1000000);
+    if (!match_ && !inMenus_ && !setUpByHand_) {
+        grallow::cpu::Random pick(seed);
+        ground_ = grallow::groundCatalogue[std::size_t(pick.uniform() * grallow::groundCatalogue.size())].id;
+        mode_ = ground_ == 7 ? STREET : CLASSIC;
+    }
+    const std::optional<Monkey::Breakdown> broken = Monkey(*this, seed).play(minutes);
+    if (!broken)
+        return;
+    grallow::Match& m = match();
+    const std::wstring scoreLine = grallow::scoreLine(m.state);
+    const std::string clock(scoreLine.begin(), scoreLine.end());  // ASCII only
+    std::cerr << "monkey " << seed << ": broken in frame " << broken->frame << " (" << clock
+              << "): " << broken->problem << "\nstate: " << dumpMatch(m, Json::array()).str()
+              << "\nreplay it with grallow-sim and this script:\n"
+              << history_ << "monkey " << words[1] << ' ' << words[2] << '\n';
+    expectationFailed_ = true;
+}
+
 void Simulator::place(const std::vector<std::string>& words) {
     needWords(words, 5, 6);
     grallow::Match& m = match();
@@ -261,7 +246,7 @@ void Simulator::place(const std::vector<std::string>& words) {
         if (words.size() != 5)
             throw ScriptError("place ball takes X Y Z");
         // A placement is a jump, not a path the referee should judge.
-        m.scene.ball->setPosition(core::vector3df(f32(number(words[2])), f32(number(words[3])), f32(number(words[4]))));
+        m.scene.ball->setPosition(core::vector3df(coordinate(words[2]), coordinate(words[3]), coordinate(words[4])));
         m.ballPathStart = m.scene.ball->getPosition();
         return;
     }
@@ -270,7 +255,7 @@ void Simulator::place(const std::vector<std::string>& words) {
     const bool team1 = words[1] == "t1";
     const long index = whole(words[2], 0, m.scene.pn - 1);
     grallow::Player* p = (team1 ? m.scene.t1players : m.scene.t2players)[index];
-    const core::vector3df at(f32(number(words[3])), p->getPosition().Y, f32(number(words[4])));
+    const core::vector3df at(coordinate(words[3]), p->getPosition().Y, coordinate(words[4]));
     p->setPosition(at);
     if (words.size() == 6) {
         p->facingangle = int(whole(words[5], -100000, 100000));
@@ -290,7 +275,8 @@ void Simulator::set(const std::vector<std::string>& words) {
                 using T = std::remove_pointer_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, core::vector3df>) {
                     needWords(words, 5, 5);
-                    *p = core::vector3df(f32(number(words[2])), f32(number(words[3])), f32(number(words[4])));
+                    *p = core::vector3df(f32(numberIn(words[2], f.lo, f.hi)), f32(numberIn(words[3], f.lo, f.hi)),
+                                         f32(numberIn(words[4], f.lo, f.hi)));
                 } else {
                     needWords(words, 3, 3);
                     if constexpr (std::is_same_v<T, bool>) {
@@ -298,11 +284,9 @@ void Simulator::set(const std::vector<std::string>& words) {
                             throw ScriptError("expected true or false, got '" + words[2] + "'");
                         *p = words[2] == "true";
                     } else if constexpr (std::is_same_v<T, f32>) {
-                        *p = f32(number(words[2]));
-                    } else if constexpr (std::is_same_v<T, u32>) {
-                        *p = u32(whole(words[2], 0, 4294967295L));
+                        *p = f32(numberIn(words[2], f.lo, f.hi));
                     } else {
-                        *p = int(whole(words[2], -2147483648L, 2147483647L));
+                        *p = T(whole(words[2], long(f.lo), long(f.hi)));
                     }
                 }
             },
@@ -424,6 +408,8 @@ void Simulator::execute(const std::vector<std::string>& w) {
                 const int team = c->team();
                 c.emplace(team, seed_);
             }
+    } else if (cmd == "monkey") {
+        monkey(w);
     } else if (cmd == "frames") {
         needWords(w, 2, 2);
         frames(whole(w[1], 0, 10000000));
@@ -455,6 +441,8 @@ int Simulator::run(std::istream& script) {
             const std::vector<std::string> words = split(line);
             if (words.empty())
                 continue;
+            if (words[0] != "monkey")
+                history_ += line + '\n';
             execute(words);
             if (closed_)
                 break;

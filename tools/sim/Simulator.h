@@ -50,6 +50,7 @@ private:
     void postJoystick();
     void computer(const std::vector<std::string>& words);
     void releaseComputerInput(int team);
+    void monkey(const std::vector<std::string>& words);
     void place(const std::vector<std::string>& words);
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
@@ -78,6 +79,8 @@ private:
     // The computer players of team 1 and team 2, when switched on.
     std::optional<grallow::cpu::CpuPlayer> computers_[2];
     std::uint64_t seed_ = 1;
+    // The script's lines so far, for the replay a broken soak run prints.
+    std::string history_;
 };
 
 } // namespace sim

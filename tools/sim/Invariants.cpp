@@ -1,0 +1,163 @@
+#include "Invariants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/Side.h"
+
+namespace sim {
+
+using namespace irr;
+using grallow::Match;
+using grallow::MatchState;
+
+namespace {
+
+std::string at(const core::vector3df& p) {
+    return "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ", " + std::to_string(p.Z) + ")";
+}
+
+bool finite(const core::vector3df& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+// The floor round the pitch, short of the stands.
+constexpr f32 floorMargin = 250;
+
+bool onTheGround(const core::vector3df& p, const grallow::Stadium& st) {
+    return p.X <= st.getUpLine() + floorMargin && p.X >= st.getDownLine() - floorMargin &&
+           p.Z <= st.getLeftLine() + floorMargin && p.Z >= st.getRightLine() - floorMargin;
+}
+
+bool outOfPlay(const core::vector3df& p, const grallow::Stadium& st) {
+    return p.X > f32(st.getUpLine()) || p.X < f32(st.getDownLine()) || p.Z > f32(st.getLeftLine()) ||
+           p.Z < f32(st.getRightLine());
+}
+
+bool flying(scene::ISceneNode* ball) {
+    for (scene::ISceneNodeAnimator* a : ball->getAnimators())
+        if (!a->hasFinished())
+            return true;
+    return false;
+}
+
+// How many restarts are pending: a throw-in counts once, though it sets two flags.
+int restartsPending(const MatchState& s) {
+    return s.goalguard + (s.t1throwinguard || s.t2throwinguard || s.upthrowinguard || s.downthrowinguard) +
+           s.leftout + s.rightout + (s.upleftcorner || s.downleftcorner) + (s.uprightcorner || s.downrightcorner);
+}
+
+std::string checkPlayers(Match& m) {
+    const MatchState& s = m.state;
+    const int pn = m.scene.pn;
+    if (s.selectedplayer < 0 || s.selectedplayer >= pn || s.selectedplayer2 < 0 || s.selectedplayer2 >= pn)
+        return "a selection is out of range";
+    if (s.pressedby < 0 || s.pressedby > 2)
+        return "pressedby is " + std::to_string(s.pressedby);
+    int holders = 0;
+    for (int team = 1; team <= 2; ++team) {
+        const grallow::Side side = grallow::teamSide(m, team);
+        for (int i = 0; i < pn; ++i) {
+            const grallow::Player* p = side.players[i];
+            const std::string who = "team " + std::to_string(team) + "'s player " + std::to_string(i);
+            if (!finite(p->getPosition()))
+                return who + " is at " + at(p->getPosition());
+            if (!onTheGround(p->getPosition(), *m.scene.stat))
+                return who + " left the ground at " + at(p->getPosition());
+            if (p->hasball) {
+                ++holders;
+                if (i != side.selected)
+                    return who + " holds the ball but is not selected";
+            }
+        }
+    }
+    return holders > 1 ? "both teams hold the ball" : "";
+}
+
+std::string checkNumbers(const Match& m) {
+    const MatchState& s = m.state;
+    for (const core::vector3df* v : {&s.nodePosition, &s.nodePosition2, &s.ballPosition, &s.newballPosition,
+                                     &s.oldballPosition, &s.node2Position, &s.node2Position2})
+        if (!finite(*v))
+            return "a working vector is " + at(*v);
+    if (!std::isfinite(s.frameDeltaTime) || !std::isfinite(s.moveHorizontal) || !std::isfinite(s.moveVertical))
+        return "the frame time or the stick is not finite";
+    if (s.minute1 < 0 || s.minute2 < 0 || s.minute2 > 9 || s.second1 < 0 || s.second1 > 5 || s.second2 < 0 ||
+        s.second2 > 9)
+        return "the clock shows " + std::to_string(s.minute1) + std::to_string(s.minute2) + ":" +
+               std::to_string(s.second1) + std::to_string(s.second2);
+    const core::vector3df ball = m.scene.ball->getPosition();
+    if (!finite(ball))
+        return "the ball is at " + at(ball);
+    if (!onTheGround(ball, *m.scene.stat))
+        return "the ball left the ground at " + at(ball);
+    return {};
+}
+
+} // namespace
+
+std::optional<int> restartTaker(Match& m) {
+    const MatchState& s = m.state;
+    for (int team = 1; team <= 2; ++team) {
+        const grallow::Side side = grallow::teamSide(m, team);
+        if (side.throwinguard || side.goalkick || side.upperCorner || side.lowerCorner)
+            return team;
+    }
+    if (!s.goalguard)
+        return std::nullopt;
+    const core::vector3df ball = m.scene.ball->getPosition();
+    for (int team = 1; team <= 2; ++team) {
+        const grallow::Side side = grallow::teamSide(m, team);
+        for (int i = 0; i < m.scene.pn; ++i)
+            if (side.players[i]->hasball)
+                return team;
+    }
+    // Nobody holds it yet: the kick-off side has its player 0 beside the ball.
+    for (int team = 1; team <= 2; ++team) {
+        const core::vector3df p = grallow::teamSide(m, team).players[0]->getPosition();
+        if (std::hypot(p.X - ball.X, p.Z - ball.Z) <= 30)
+            return team;
+    }
+    return std::nullopt;
+}
+
+std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computerPlays[2]) {
+    const MatchState& s = m.state;
+    if (restartsPending(s) > 1)
+        return std::to_string(restartsPending(s)) + " restarts are pending at once";
+    const std::optional<int> taker = restartTaker(m);
+    if (waiting_ && taker != waiting_) {
+        ++restartsTaken_[*waiting_ - 1];
+        waiting_.reset();
+    }
+    if (taker) {
+        if (!waiting_) {
+            waiting_ = taker;
+            waited_ = waitedForComputer_ = 0;
+        } else {
+            waited_ += frameMs;
+            if (computerPlays[*taker - 1])
+                waitedForComputer_ += frameMs;
+        }
+        longestWait_[*taker - 1] = std::max(longestWait_[*taker - 1], waited_);
+        if (waitedForComputer_ > restartBoundMs)
+            return "team " + std::to_string(*taker) + "'s restart waited " + std::to_string(waitedForComputer_) +
+                   " ms for the computer";
+    }
+    const core::vector3df ball = m.scene.ball->getPosition();
+    const bool lying = outOfPlay(ball, *m.scene.stat) && !flying(m.scene.ball) && restartsPending(s) == 0;
+    framesOutAtRest_ = lying ? framesOutAtRest_ + 1 : 0;
+    // The referee looks at the ball in the frame after it lands.
+    if (framesOutAtRest_ > 1)
+        return "the ball lies out of play at " + at(ball) + " and no restart is given";
+    return {};
+}
+
+std::string Invariants::check(Match& m, u32 frameMs, const bool computerPlays[2]) {
+    std::string problem = checkPlayers(m);
+    if (problem.empty())
+        problem = checkNumbers(m);
+    if (problem.empty())
+        problem = checkRestarts(m, frameMs, computerPlays);
+    return problem;
+}
+
+} // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+// The rules a match keeps after every frame, whatever the input: one holder
+// at most and only a selected one, sane numbers, everyone on the ground, one
+// restart at a time, taken soon once its side plays it, and no ball left
+// lying out of play.
+#include <irrlicht.h>
+
+#include <optional>
+#include <string>
+
+#include "shell/Match.h"
+
+namespace sim {
+
+// The team whose kick-off, throw-in, goal kick or corner is pending, if any
+// (for a kick-off: the side holding the ball, or the side beside it).
+std::optional<int> restartTaker(grallow::Match& m);
+
+class Invariants {
+public:
+    // Looks at the match after a frame of `frameMs`; `computerPlays[t - 1]`
+    // tells whether team t was at the computer's controls in it.  Returns the
+    // first broken rule, or an empty string.
+    std::string check(grallow::Match& m, irr::u32 frameMs, const bool computerPlays[2]);
+
+    // How long the longest restart of a team waited, and how many it took.
+    irr::u32 longestWait(int team) const { return longestWait_[team - 1]; }
+    int restartsTaken(int team) const { return restartsTaken_[team - 1]; }
+
+    // A restart the computer plays for is taken within this much game time.
+    static constexpr irr::u32 restartBoundMs = 5000;
+
+private:
+    std::string checkRestarts(grallow::Match& m, irr::u32 frameMs, const bool computerPlays[2]);
+
+    std::optional<int> waiting_;   // the team whose restart is pending
+    irr::u32 waited_ = 0;          // and how long, in all
+    irr::u32 waitedForComputer_ = 0;  // and how long with the computer at its controls
+    irr::u32 longestWait_[2] = {0, 0};
+    int restartsTaken_[2] = {0, 0};
+    int framesOutAtRest_ = 0;
+};
+
+} // namespace sim
