@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grallow: %s\n", options.error.c_str());
         return 2;
     }
+    if (options.help || options.version) {
+        std::fputs(options.help ? helpText() : "grallow " GRALLOW_VERSION "\n", stdout);
+        return 0;
+    }
     std::vector<std::string> tried;
     if (!locateMedia(executablePath(argv[0]), tried)) {
         std::fprintf(stderr, "grallow: %s\n", missingMediaMessage(tried).c_str());
@@ -73,8 +77,8 @@ int main(int argc, char** argv) {
 
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
-    device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, false, true, false,
-                          &receiver);
+    device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, options.fullscreen, true,
+                          false, &receiver);
     if (!device)
         return 1;
     const bool joystickPresent = reportJoysticks();

@@ -8,9 +8,15 @@ namespace grallow {
 
 struct CommandLine {
     Team2Choice team2 = Team2Choice::automatic;
-    std::string error;  // empty when every argument was understood
+    bool fullscreen = false;
+    bool help = false;     // print helpText() and stop
+    bool version = false;  // print the version and stop
+    std::string error;     // empty when every argument was understood
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// What --help prints: the options and the controls.
+const char* helpText();
 
 } // namespace grallow

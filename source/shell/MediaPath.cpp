@@ -34,12 +34,19 @@ bool locateMedia(const std::string& executablePath, std::vector<std::string>& tr
     fs::path exe = fs::canonical(executablePath, ec);
     if (ec)
         exe = fs::absolute(executablePath, ec);
-    const fs::path beside = exe.parent_path() / ".." / ".." / "media";
-    if (isMediaFolder(beside)) {
-        root = (beside.lexically_normal() / "").string();
-        return true;
+    // Beside the program as built (bin/linux/../../media), then where an
+    // installed program keeps them (games/../share/grallow).
+    const fs::path folders[] = {exe.parent_path() / ".." / ".." / "media",
+                                exe.parent_path() / ".." / "share" / "grallow"};
+    tried = {fs::absolute(relative, ec).lexically_normal().string()};
+    for (const fs::path& folder : folders) {
+        if (isMediaFolder(folder)) {
+            root = (folder.lexically_normal() / "").string();
+            tried.clear();
+            return true;
+        }
+        tried.push_back(folder.lexically_normal().string());
     }
-    tried = {fs::absolute(relative, ec).lexically_normal().string(), beside.lexically_normal().string()};
     return false;
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* mediaMarker = "skydome.jpg";
 std::string executablePath(const char* argv0);
 
 // Finds the media folder: "../../media/" if it holds the game's files, else
-// the one two levels above the folder of `executablePath`.  Returns false
+// the one two levels above the folder of `executablePath`, else the
+// installed one, share/grallow beside the program's folder.  Returns false
 // (and leaves the default in place) when none does; `tried` then names
 // every folder looked in.
 bool locateMedia(const std::string& executablePath, std::vector<std::string>& tried);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <vector>
+
+#include "ProcessRun.h"
 
 #include "shell/CommandLine.h"
 
@@ -30,15 +33,23 @@ TEST(CommandLine, ChoosesWhoPlaysTeam2) {
     }
 }
 
+TEST(CommandLine, HelpVersionAndFullScreen) {
+    const CommandLine line = parse({"--fullscreen", "--help", "--version"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.fullscreen && line.help && line.version);
+    const CommandLine plain = parse({});
+    EXPECT_FALSE(plain.fullscreen || plain.help || plain.version);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     struct Case {
         std::vector<const char*> args;
         const char* error;
     } cases[] = {
-        {{"--fly"}, "unknown option '--fly' (the game takes --team2 cpu|joystick|none)"},
+        {{"--fly"}, "unknown option '--fly' (try --help)"},
         {{"--team2"}, "--team2 needs cpu, joystick or none"},
         {{"--team2", "robot"}, "--team2 takes cpu, joystick or none, not 'robot'"},
-        {{"--team2", "cpu", "extra"}, "unknown option 'extra' (the game takes --team2 cpu|joystick|none)"},
+        {{"--team2", "cpu", "extra"}, "unknown option 'extra' (try --help)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.args).error, c.error);
@@ -61,6 +72,30 @@ TEST(Team2Control, TheComputerPlaysWhenAskedOrWhenNoJoystickIsThere) {
         EXPECT_EQ(computerPlaysTeam2(c.choice, c.joystick), c.computer) << c.line;
         EXPECT_EQ(team2Line(c.choice, c.joystick), c.line);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The real program answers without a window: there is no display here.
+test::ProcessResult runGame(const std::string& args) {
+    return test::runProcess("DISPLAY= " + std::string(GRALLOW_RUN_DIR) + "/grallow " + args);
+}
+
+TEST(GameCommandLine, AnswersHelpAndVersionOnStandardOutput) {
+    const test::ProcessResult help = runGame("--help 2>/dev/null");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, helpText());
+    const test::ProcessResult version = runGame("--version 2>/dev/null");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("grallow [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+}
+
+TEST(GameCommandLine, RefusesAnUnknownOptionInOneLine) {
+    const test::ProcessResult r = runGame("--frobnicate 2>&1 >/dev/null");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "grallow: unknown option '--frobnicate' (try --help)\n");
 }
 
 } // namespace

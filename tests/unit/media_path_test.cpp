@@ -54,6 +54,15 @@ TEST_F(MediaPathTest, FallsBackToTheFolderBesideTheProgram) {
     EXPECT_EQ(fs::canonical(grallow::mediaFile("")), fs::canonical(home / "game" / "media"));
 }
 
+TEST_F(MediaPathTest, AnInstalledGameFindsItsSharedData) {
+    fs::create_directories(home / "usr" / "games");
+    makeMedia(home / "usr" / "share" / "grallow");
+    fs::current_path(home / "elsewhere" / "deep");
+    std::vector<std::string> searched;
+    ASSERT_TRUE(grallow::locateMedia((home / "usr/games/grallow").string(), searched));
+    EXPECT_EQ(fs::canonical(grallow::mediaFile("")), fs::canonical(home / "usr" / "share" / "grallow"));
+}
+
 TEST_F(MediaPathTest, SaysWhereItLookedWhenThereIsNone) {
     fs::current_path(home / "elsewhere" / "deep");
     std::vector<std::string> searched;
@@ -62,6 +71,7 @@ TEST_F(MediaPathTest, SaysWhereItLookedWhenThereIsNone) {
     EXPECT_NE(message.find("skydome.jpg"), std::string::npos) << message;
     EXPECT_NE(message.find((home / "media").string()), std::string::npos) << message;
     EXPECT_NE(message.find((home / "game" / "media").string()), std::string::npos) << message;
+    EXPECT_NE(message.find((home / "game" / "bin" / "share" / "grallow").string()), std::string::npos) << message;
 }
 
 // Started through PATH, argv[0] holds no folder: the program's own path

@@ -10,7 +10,10 @@ bool forgeGrounds(const std::string& dir);   // the five ground models and their
 bool forgeBall(const std::string& dir);      // balls/orvenda.3ds and its texture
 bool forgePlayer(const std::string& dir);    // trovik.b3d, its blue kit and tskinrd.jpg
 bool forgeSounds(const std::string& dir);    // whistle, kick, goal cheer, ambience, menu tune
-bool forgeImages(const std::string& dir);    // sky, menu picture, loading screen, progress bar
+bool forgeImages(const std::string& dir);    // sky, menu picture, loading screen, progress bar, icons
+
+// The sizes of the desktop icon, in pixels.
+inline constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 bool forgeFont(const std::string& dir);      // fontlucida.png
 
 } // namespace forge

@@ -87,8 +87,6 @@ std::string checkNumbers(const Match& m) {
     const core::vector3df ball = m.scene.ball->getPosition();
     if (!finite(ball))
         return "the ball is at " + at(ball);
-    if (!onTheGround(ball, *m.scene.stat))
-        return "the ball left the ground at " + at(ball);
     return {};
 }
 
@@ -142,12 +140,17 @@ std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computer
             return "team " + std::to_string(*taker) + "'s restart waited " + std::to_string(waitedForComputer_) +
                    " ms for the computer";
     }
+    // A long kick may carry the ball over the stands; it must not stay
+    // there, nor lie out of play with no restart given.  The referee looks
+    // at the ball in the frame after it lands.
     const core::vector3df ball = m.scene.ball->getPosition();
-    const bool lying = outOfPlay(ball, *m.scene.stat) && !flying(m.scene.ball) && restartsPending(s) == 0;
-    framesOutAtRest_ = lying ? framesOutAtRest_ + 1 : 0;
-    // The referee looks at the ball in the frame after it lands.
+    const bool resting = !flying(m.scene.ball);
+    const bool lyingOut = resting && outOfPlay(ball, *m.scene.stat) && restartsPending(s) == 0;
+    const bool lyingOff = resting && !onTheGround(ball, *m.scene.stat);
+    framesOutAtRest_ = lyingOut || lyingOff ? framesOutAtRest_ + 1 : 0;
     if (framesOutAtRest_ > 1)
-        return "the ball lies out of play at " + at(ball) + " and no restart is given";
+        return lyingOff ? "the ball lies off the ground at " + at(ball)
+                        : "the ball lies out of play at " + at(ball) + " and no restart is given";
     return {};
 }
 

@@ -2,6 +2,7 @@
 // loading bar's two layers.
 #include "Forge.h"
 #include "common/Image.h"
+#include "images/Icon.h"
 #include "images/MenuArt.h"
 #include "images/ProgressBar.h"
 #include "images/SkyDome.h"
@@ -30,6 +31,12 @@ bool forgeImages(const std::string& dir) {
     ok = report(writePng(images::paintProgressFill(), bar), bar) && ok;
     const std::string box = dir + "/progress_box.png";
     ok = report(writePng(images::paintProgressFrame(), box), box) && ok;
+    // The desktop's icon in the usual sizes; installed, not loaded by the game.
+    ok = report(makeDirectories(dir + "/icons"), dir + "/icons") && ok;
+    for (int size : iconSizes) {
+        const std::string icon = dir + "/icons/grallow-" + std::to_string(size) + ".png";
+        ok = report(writePng(images::paintIcon(size), icon), icon) && ok;
+    }
     return ok;
 }
 
