@@ -3,6 +3,7 @@
 #include "control/Movement.h"
 #include "pitch/KickOffLayout.h"
 #include "rules/EndLines.h"
+#include "rules/JudgedBall.h"
 #include "rules/Referee.h"
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
@@ -19,9 +20,7 @@ void placeTeamForKickOff(Match& m, const Side& side, bool kicksOff) {
 }
 
 void checkGoal(Match& m, const EndLine& end) {
-    const core::vector3df ball = m.scene.ball->getPosition();
-    // A fast ball may cross the whole box between two frames: its path counts.
-    if (!inGoal(end, ball) && !pathThroughGoal(end, m.ballPathStart, ball))
+    if (!inGoal(end, judgedBall(m)))
         return;
     MatchState& s = m.state;
     Side scorers = teamSide(m, end.attackers);
