@@ -24,6 +24,8 @@ using namespace irr;
 
 namespace {
 
+constexpr unsigned streetGround = 7;
+
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -353,7 +355,11 @@ void Simulator::execute(const std::vector<std::string>& w) {
             if (w[1] != "classic" && w[1] != "street")
                 throw ScriptError("mode is classic or street");
             mode_ = w[1] == "street" ? STREET : CLASSIC;
+            // The game plays street mode on the street ground only.
+            if (!groundGiven_)
+                ground_ = mode_ == STREET ? streetGround : 1;
         } else {
+            groundGiven_ = true;
             ground_ = unsigned(whole(w[1], 0, 100));
             if (!grallow::findGround(ground_))
                 throw ScriptError("no ground " + w[1]);
