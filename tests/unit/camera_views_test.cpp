@@ -11,7 +11,6 @@
 
 #include "CatalogueCases.h"
 #include "SimFixture.h"
-#include "grounds/GroundParts.h"
 #include "shell/Camera.h"
 
 using namespace irr;
