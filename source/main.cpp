@@ -51,7 +51,7 @@ void runMenu(gui::IGUIEnvironment* menu, Open open) {
 // Escape: the in-game menu runs until Return To Game or the window closes.
 void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime) {
     gameTime.hold();
-    const OpenInGameMenu menu = openInGameMenu(menuReceiver);
+    const OpenInGameMenu menu = openInGameMenu(menuReceiver, receiver);
     runMenu(ingamemenugui, [] { return pausegame; });
     closeInGameMenu(menu, receiver);
     gameTime.resume();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "control/ArcFlight.h"
+
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
 
@@ -31,13 +33,10 @@ bool flyStraight(scene::ISceneManager* smgr, scene::ISceneNode* ball, const core
     return attach(ball, smgr->createFlyStraightAnimator(from, to, time, false, false));
 }
 
-bool flyArc(scene::ISceneManager* smgr, scene::ISceneNode* ball, u32 now, const core::vector3df& from,
+bool flyArc(scene::ISceneManager*, scene::ISceneNode* ball, u32 now, const core::vector3df& from,
             const core::vector3df& to, f32 height, f32 speed) {
-    core::array<core::vector3df> points;
-    points.push_back(from);
-    points.push_back(core::vector3df((from.X + to.X) / 2, height, (from.Z + to.Z) / 2));
-    points.push_back(to);
-    return attach(ball, smgr->createFollowSplineAnimator(s32(now), points, speed, 0.5f, false, false));
+    const core::vector3df middle((from.X + to.X) / 2, height, (from.Z + to.Z) / 2);
+    return attach(ball, new ArcFlight(now, from, middle, to, speed));
 }
 
 core::vector3df ahead(const core::vector3df& at, int angle, double distance) {

@@ -12,7 +12,8 @@ irr::u32 straightFlightTime(const irr::core::vector3df& from, const irr::core::v
 // Each returns true when an animator was created and attached to the ball.
 bool flyStraight(irr::scene::ISceneManager* smgr, irr::scene::ISceneNode* ball, const irr::core::vector3df& from,
                  const irr::core::vector3df& to, irr::u32 time);
-// An arc through three points lasts 2 / speed seconds whatever its length.
+// An arc from `from` to `to` through the point at height `height` over their middle
+// lasts 2 / speed seconds whatever its length.
 bool flyArc(irr::scene::ISceneManager* smgr, irr::scene::ISceneNode* ball, irr::u32 now,
             const irr::core::vector3df& from, const irr::core::vector3df& to, irr::f32 height, irr::f32 speed);
 

@@ -35,8 +35,8 @@ void remapStick(f32& vertical, f32& horizontal, const MatchState& s) {
 }
 
 // Selected players run at MOVEMENT_SPEED whatever their own speed, and are
-// not held inside the lines.
-void step(core::vector3df& at, Direction d, f32 frameDeltaTime) {
+// not held inside the lines, only on the ground's floor.
+void step(core::vector3df& at, Direction d, f32 frameDeltaTime, const Stadium& ground) {
     const f32 straight = MOVEMENT_SPEED * frameDeltaTime;
     const double diagonal = MOVEMENT_SPEED * frameDeltaTime * 0.7;
     switch (d) {
@@ -49,13 +49,14 @@ void step(core::vector3df& at, Direction d, f32 frameDeltaTime) {
     case Direction::downleft: at.X = f32(at.X - diagonal); at.Z = f32(at.Z + diagonal); break;
     case Direction::downright: at.X = f32(at.X - diagonal); at.Z = f32(at.Z - diagonal); break;
     }
+    ground.keepOnFloor(at);
 }
 
 void runSelected(Match& m, Side side, std::optional<Direction> direction) {
     MatchState& s = m.state;
     if (direction) {
         Player* p = side.players[side.selected];
-        step(side.nodePosition, *direction, s.frameDeltaTime);
+        step(side.nodePosition, *direction, s.frameDeltaTime, *m.scene.stat);
         p->setAnimationSpeed(30);
         p->facingangle = turnToward(*direction, p->facingangle, s.frameDeltaTime);
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));

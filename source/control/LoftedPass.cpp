@@ -45,9 +45,16 @@ void tackle(Match& m, Side side) {
     const f32 dx = s.ballPosition.X - side.nodePosition.X, dz = s.ballPosition.Z - side.nodePosition.Z;
     if (restartPending(s) || std::sqrt(dx * dx + dz * dz) > 100)
         return;
-    side.selectedPlayer()->hasball = true;
+    // The won ball is at the winner's feet, where he dribbles it, even when
+    // it was in the air: its flight ends here.
+    Player* winner = side.selectedPlayer();
+    winner->hasball = true;
     side.opponents[side.opponentSelected]->hasball = false;
     s.pressedby = 0;
+    m.scene.ball->removeAnimators();
+    s.ballPosition = ahead(side.nodePosition, winner->facingangle, 30);
+    s.ballPosition.Y = 0;
+    m.scene.ball->setPosition(s.ballPosition);
 }
 
 void loftedPass(Match& m, Side side) {

@@ -1,6 +1,7 @@
 #include "control/ReceiverSearch.h"
 
 #include <cmath>
+#include <limits>
 
 namespace grallow {
 
@@ -8,7 +9,10 @@ using namespace irr;
 
 int truncatedDistance(const core::vector3df& a, const core::vector3df& b) {
     const f32 dx = a.X - b.X, dz = a.Z - b.Z;
-    return int(std::sqrt(dx * dx + dz * dz));
+    const f32 d = std::sqrt(dx * dx + dz * dz);
+    // A float at or beyond 2^31 (or not a number) has no int value: such a
+    // distance saturates, so a player lost far away is never the nearest.
+    return d < 2147483648.0f ? int(d) : std::numeric_limits<int>::max();
 }
 
 int nearestTo(Player* const* players, int count, int selected, const core::vector3df& point, int bound,

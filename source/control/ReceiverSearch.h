@@ -12,7 +12,7 @@
 
 namespace grallow {
 
-// The X-Z distance, truncated toward zero.
+// The X-Z distance, truncated toward zero; beyond the int range, the largest int.
 int truncatedDistance(const irr::core::vector3df& a, const irr::core::vector3df& b);
 
 // The player of 0..count-1 nearest `point` within `bound`, leaving out the

@@ -13,25 +13,33 @@ struct PitchLines {
     int leftGoalUpLine, leftGoalDownLine, rightGoalUpLine, rightGoalDownLine;
 };
 
+// How far the floor players may stand on reaches beyond the pitch lines:
+// the surroundings up to the boards, walls or stands, clear of them to well
+// above a player's height.  The forge builds each ground to leave it clear.
+struct FloorMargins {
+    int beyondSideLines, beyondEndLines;
+};
+
 struct Ground {
     unsigned id;              // the value of stadiumselect that chooses it
     const char* model;        // relative to the media folder
     irr::core::vector3df rotate, translate, scale;
     bool lightning;
     PitchLines lines;
+    FloorMargins floor;
 };
 
 inline const std::array<Ground, 5> groundCatalogue{{
     {1, "noucamp/noucamp.3ds", {0, 21.3f, 0}, {35, -166, 40}, {1, 1, 1}, true,
-     {2070, -2070, 1440, -1440, 170, -185, 170, -185}},
+     {2070, -2070, 1440, -1440, 170, -185, 170, -185}, {80, 180}},
     {2, "st1/st1.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
-     {2070, -2070, 1330, -1330, 165, -165, 165, -165}},
+     {2070, -2070, 1330, -1330, 165, -165, 165, -165}, {80, 170}},
     {3, "st2/st2.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
-     {2070, -2070, 1330, -1340, 160, -165, 160, -165}},
+     {2070, -2070, 1330, -1340, 160, -165, 160, -165}, {70, 170}},
     {4, "st4/st4.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
-     {2070, -2070, 1330, -1340, 160, -160, 160, -160}},
+     {2070, -2070, 1330, -1340, 160, -160, 160, -160}, {90, 150}},
     {7, "str7/bridge.3ds", {0, 0, 0}, {0, 0, 20}, {40, 40, 40}, false,
-     {830, -830, 770, -800, 50, -50, 50, -50}},
+     {830, -830, 770, -800, 50, -50, 50, -50}, {200, 340}},
 }};
 
 // The catalogue entry for `stadiumselect`, or null for a value it lacks.

@@ -25,6 +25,11 @@ void Stadium::setLight(scene::ISceneManager* smgr, core::vector3df lightLocation
         light->setPosition(lightLocation);
 }
 
+void Stadium::keepOnFloor(core::vector3df& at) const {
+    at.X = core::clamp(at.X, f32(downLine - floor.beyondSideLines), f32(upLine + floor.beyondSideLines));
+    at.Z = core::clamp(at.Z, f32(rightLine - floor.beyondEndLines), f32(leftLine + floor.beyondEndLines));
+}
+
 Stadium* buildStadium(const Ground& ground, scene::ISceneManager* smgr) {
     auto* stat = new Stadium(mediaFile(ground.model).c_str(), smgr, ground.rotate, ground.translate,
                              ground.scale, ground.lightning);
@@ -37,6 +42,7 @@ Stadium* buildStadium(const Ground& ground, scene::ISceneManager* smgr) {
     stat->setLeftGoalDownLine(l.leftGoalDownLine);
     stat->setRightGoalUpLine(l.rightGoalUpLine);
     stat->setRightGoalDownLine(l.rightGoalDownLine);
+    stat->setFloor(ground.floor);
 
     const f32 up = f32(l.upLine), down = f32(l.downLine), left = f32(l.leftLine), right = f32(l.rightLine);
     stat->setLight(smgr, core::vector3df(up, 3000, right));

@@ -33,6 +33,11 @@ public:
     int getLeftGoalDownLine() const { return leftGoalDownLine; }
     int getRightGoalDownLine() const { return rightGoalDownLine; }
 
+    // The floor players may stand on, as margins beyond the lines.
+    void setFloor(FloorMargins margins) { floor = margins; }
+    // Moves `at` onto the floor if it has left it (a point on the floor stays).
+    void keepOnFloor(irr::core::vector3df& at) const;
+
     // Null when the model could not be loaded: the lines still apply.
     irr::scene::ISceneNode* node() const { return stadiumNode; }
 
@@ -47,6 +52,7 @@ private:
     int rightGoalUpLine = 0;
     int leftGoalDownLine = 0;
     int rightGoalDownLine = 0;
+    FloorMargins floor{0, 0};
 };
 
 // Builds the catalogue's ground, sets its lines and adds its five lights:

@@ -1,6 +1,7 @@
 #include "rules/Corners.h"
 
 #include "rules/GoalKicks.h"
+#include "rules/JudgedBall.h"
 #include "rules/Referee.h"
 
 namespace grallow {
@@ -44,7 +45,7 @@ void setUpCorner(Match& m, const EndLine& end, bool up) {
 }
 
 void checkCorner(Match& m, const EndLine& end) {
-    const core::vector3df ball = m.scene.ball->getPosition();
+    const core::vector3df ball = judgedBall(m);
     if (!outOverEndLine(end, *m.scene.stat, ball))
         return;
     const LastTouch t = endLineTouch(m, end);

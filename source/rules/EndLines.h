@@ -25,9 +25,6 @@ EndLine rightEnd(const Stadium& st);
 // height; its borders are not in it.
 bool inGoal(const EndLine& end, const irr::core::vector3df& p);
 
-// Whether the straight path from `from` to `to` passes through the goal box.
-bool pathThroughGoal(const EndLine& end, const irr::core::vector3df& from, const irr::core::vector3df& to);
-
 // A ball beyond the end line and not in the goal is out for a goal kick or
 // a corner, however far behind the line it lies; only beyond 100 and also
 // beyond a side line is it left to the throw-in.

@@ -1,6 +1,7 @@
 #include "rules/GoalKicks.h"
 
 #include "pitch/KickOffLayout.h"
+#include "rules/JudgedBall.h"
 #include "rules/Referee.h"
 
 namespace grallow {
@@ -59,7 +60,7 @@ void setUpGoalKick(Match& m, const EndLine& end) {
 namespace {
 
 void checkOut(Match& m, const EndLine& end) {
-    if (!outOverEndLine(end, *m.scene.stat, m.scene.ball->getPosition()))
+    if (!outOverEndLine(end, *m.scene.stat, judgedBall(m)))
         return;
     const LastTouch t = endLineTouch(m, end);
     if (end.attackers == 1 ? t.team1 : t.team2)

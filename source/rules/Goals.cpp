@@ -3,6 +3,7 @@
 #include "control/Movement.h"
 #include "pitch/KickOffLayout.h"
 #include "rules/EndLines.h"
+#include "rules/JudgedBall.h"
 #include "rules/Referee.h"
 #include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
@@ -18,10 +19,14 @@ void placeTeamForKickOff(Match& m, const Side& side, bool kicksOff) {
         placePlayer(side, i, kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, kicksOff));
 }
 
+// Back to the standing loop, as when a celebration runs its course.
+void stand(Player* p) {
+    p->setAnimation(0, 13);
+    p->setAnimationSpeed(1);
+}
+
 void checkGoal(Match& m, const EndLine& end) {
-    const core::vector3df ball = m.scene.ball->getPosition();
-    // A fast ball may cross the whole box between two frames: its path counts.
-    if (!inGoal(end, ball) && !pathThroughGoal(end, m.ballPathStart, ball))
+    if (!inGoal(end, judgedBall(m)))
         return;
     MatchState& s = m.state;
     Side scorers = teamSide(m, end.attackers);
@@ -33,6 +38,13 @@ void checkGoal(Match& m, const EndLine& end) {
     sound::playAndForget(engine, mediaFile("gol.wav").c_str());
     whistle();
 
+    // The other side's scorer is its player 0, who kicks off now: its
+    // celebration ends here, or it would go on steering him away.
+    Side conceders = teamSide(m, end.defenders());
+    if (conceders.scored) {
+        conceders.scored = false;
+        stand(conceders.players[0]);
+    }
     layOutKickOff(m, end.defenders());
 
     putBall(m, core::vector3df(0, s.ballPosition.Y, 0));
@@ -61,8 +73,7 @@ void show(Match& m, const Side& side) {
     const double deep = m.scene.mode == STREET ? 0.4 : 0.18;
     placePlayer(side, 0, core::vector3df(f32(m.scene.stat->getUpLine() * back), 0, f32(side.ownEndLine * deep)));
     scorer->setPlayerAngle(0);
-    scorer->setAnimation(0, 13);
-    scorer->setAnimationSpeed(1);
+    stand(scorer);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/ThrowIns.h"
 
+#include "rules/JudgedBall.h"
 #include "rules/Referee.h"
 
 namespace grallow {
@@ -38,12 +39,14 @@ int throwingTeam(Match& m, f32 z) {
 }
 
 void checkThrowIn(Match& m, const SideLine& side) {
-    const core::vector3df ball = m.scene.ball->getPosition();
+    const core::vector3df ball = judgedBall(m);
     if (!side.beyond(ball.X))
         return;
     MatchState& s = m.state;
     const bool classic = m.scene.mode == CLASSIC;
-    const f32 zb = ball.Z;
+    // Thrown in level with where it crossed the line, and never from beyond
+    // an end line, where the ball would lie out over that line too.
+    const f32 zb = core::clamp(ball.Z, f32(m.scene.stat->getRightLine()), f32(m.scene.stat->getLeftLine()));
     Side thrower = teamSide(m, throwingTeam(m, zb));
     Player* heldBefore[2] = {m.scene.t1players[s.selectedplayer], m.scene.t2players[s.selectedplayer2]};
 

@@ -156,6 +156,7 @@ void runFrame(Match& m, u32 now) {
     checkCornerLineRight(m);
     checkThrowinLineUp(m);
     checkThrowinLineDown(m);
+    m.ballPathStart = sc.ball->getPosition();
     for (int i = 0; i < maxPlayers; ++i)
         m.t1targets[i] = m.t2targets[i] = std::nullopt;
     vuvuzella(m);
@@ -166,7 +167,6 @@ void runFrame(Match& m, u32 now) {
     t2show(m);
 
     writeBack(m);
-    m.ballPathStart = sc.ball->getPosition();
     updateTextBoxes(m);
     applyCornerRule(s);
     tickClock(s, now);

@@ -59,8 +59,9 @@ struct Match {
     MatchState state;
     MatchScene scene;
     const MyEventReceiver* receiver = nullptr;
-    // Where the ball stood at the end of the previous frame: the referee
-    // judges the whole path since then, so a fast ball cannot skip a goal.
+    // Where the referee last judged the ball (or the spot of the restart he
+    // gave): he judges its whole path since then, so that a long frame
+    // cannot change his decision.
     irr::core::vector3df ballPathStart;
     // The point the team logic sent each player toward in this frame, if any.
     std::optional<irr::core::vector3df> t1targets[maxPlayers];

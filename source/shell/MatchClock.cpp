@@ -3,9 +3,13 @@
 namespace grallow {
 
 void tickClock(MatchState& s, irr::u32 now) {
-    if (now - s.timekeeper <= 1000)
+    const u32 since = now - s.timekeeper;
+    if (since <= 1000)
         return;
-    s.timekeeper = now;
+    // The time past the whole second counts toward the next one, or a slow
+    // frame rate would slow the clock; whole seconds beyond the one added
+    // (a frame longer than two seconds) are let go.
+    s.timekeeper = now - (since - 1000) % 1000;
     if (++s.second2 < 10)
         return;
     s.second2 = 0;

@@ -9,7 +9,8 @@
 namespace grallow {
 
 // Adds one second when more than 1000 ms have passed since the last tick (at
-// most one per frame; the clock never stops).
+// most one per frame; the clock never stops), keeping the part of a second
+// that the frame ran past the tick.
 void tickClock(MatchState& s, irr::u32 now);
 
 // "MM:SS  Red: r - Blue: b": minutes grow past two digits, scores as they are.

@@ -11,6 +11,8 @@ using namespace irr;
 MyEventReceiver::MyEventReceiver() {
     for (bool& down : KeyIsDown)
         down = false;
+    for (bool& spent : PressSpent)
+        spent = false;
     std::memset(&JoystickState, 0, sizeof JoystickState);
 }
 
@@ -20,8 +22,12 @@ bool MyEventReceiver::OnEvent(const SEvent& event) {
     if (event.EventType == EET_KEY_INPUT_EVENT) {
         // A key code outside the table is ignored rather than written out of bounds.
         const unsigned key = unsigned(event.KeyInput.Key);
-        if (key < unsigned(keyCount))
+        if (key < unsigned(keyCount)) {
             KeyIsDown[key] = event.KeyInput.PressedDown;
+            // A held key repeats its press: only a release ends a spent press.
+            if (!event.KeyInput.PressedDown)
+                PressSpent[key] = false;
+        }
     }
     if (event.EventType == EET_JOYSTICK_INPUT_EVENT && event.JoystickEvent.Joystick == 0)
         JoystickState = event.JoystickEvent;
@@ -31,13 +37,13 @@ bool MyEventReceiver::OnEvent(const SEvent& event) {
 
 bool MyEventReceiver::IsKeyDown(EKEY_CODE keyCode) const {
     const unsigned key = unsigned(keyCode);
-    return key < unsigned(keyCount) && KeyIsDown[key];
+    return key < unsigned(keyCount) && KeyIsDown[key] && !PressSpent[key];
 }
 
 void MyEventReceiver::releaseKey(EKEY_CODE keyCode) {
     const unsigned key = unsigned(keyCode);
-    if (key < unsigned(keyCount))
-        KeyIsDown[key] = false;
+    if (key < unsigned(keyCount) && KeyIsDown[key])
+        PressSpent[key] = true;
 }
 
 } // namespace grallow

@@ -13,12 +13,15 @@ public:
     virtual bool IsKeyDown(irr::EKEY_CODE keyCode) const;
     const irr::SEvent::SJoystickEvent& GetJoystickState() const { return JoystickState; }
 
-    // Forgets that a key is down (used for Escape when play resumes).
+    // Spends a key's current press: it reads up until it is released and
+    // pressed again (Escape when play resumes, so that one press opens the
+    // menu once however long it is held).
     void releaseKey(irr::EKEY_CODE keyCode);
 
 private:
     static constexpr int keyCount = 255;
     bool KeyIsDown[keyCount];
+    bool PressSpent[keyCount];
     irr::SEvent::SJoystickEvent JoystickState;
 };
 

@@ -20,14 +20,21 @@ std::vector<gui::IGUIElement*> topLevelElements(gui::IGUIEnvironment* gui) {
 
 } // namespace
 
-OpenInGameMenu openInGameMenu(IEventReceiver& menuReceiver) {
+bool PauseReceiver::OnEvent(const SEvent& event) {
+    if (event.EventType == EET_KEY_INPUT_EVENT || event.EventType == EET_JOYSTICK_INPUT_EVENT)
+        match_.OnEvent(event);
+    return menu_.OnEvent(event);
+}
+
+OpenInGameMenu openInGameMenu(IEventReceiver& menuReceiver, MyEventReceiver& matchReceiver) {
     OpenInGameMenu menu;
     ingamemenugui = device->getGUIEnvironment();
     menu.matchTexts = topLevelElements(ingamemenugui);
     Gamemenu.loadInGameMenu(driver, ingamemenugui, ingamemenuskin, font, device);
     pausegame = true;
     device->getCursorControl()->setVisible(true);
-    device->setEventReceiver(&menuReceiver);
+    menu.receiver = std::make_unique<PauseReceiver>(menuReceiver, matchReceiver);
+    device->setEventReceiver(menu.receiver.get());
     return menu;
 }
 

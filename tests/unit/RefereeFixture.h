@@ -21,6 +21,14 @@ inline std::string decisionOf(const grallow::MatchState& s) {
     return "play on";
 }
 
+// How many restarts wait at once: the kick-off, each goal kick, the corners
+// of each end, and the throw-in (its side and team flags together).
+inline int pendingRestarts(const grallow::MatchState& s) {
+    return s.goalguard + s.leftout + s.rightout + (s.upleftcorner || s.downleftcorner) +
+           (s.uprightcorner || s.downrightcorner) +
+           (s.upthrowinguard || s.downthrowinguard || s.t1throwinguard || s.t2throwinguard);
+}
+
 // What the referee decides, in a fresh match on ground 1, for a ball put at
 // (x, y, z) last played by `pressedby`.
 inline std::string decide(irr::f32 x, irr::f32 y, irr::f32 z, int pressedby) {

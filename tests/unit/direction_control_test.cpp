@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SimFixture.h"
+#include "pitch/GroundCatalogue.h"
 
 using namespace irr;
 
@@ -141,4 +142,44 @@ TEST_F(DirectionTest, CarrierDribblesTheBallThirtyAhead) {
     const double a = 70 * 3.14159265 / 180;
     EXPECT_NEAR(state().ballPosition.X, at.X + 30 * std::sin(a), 1e-3);
     EXPECT_NEAR(state().ballPosition.Z, at.Z + 30 * std::cos(a), 1e-3);
+}
+
+// A selected player runs freely over the pitch and its surroundings, and no
+// further than the ground's floor, on every ground and in every direction.
+TEST(DirectionControl, SelectedPlayersStayOnTheGroundsFloor) {
+    struct Way {
+        std::vector<const char*> keys;
+        int x, z;  // -1, 0 or +1: toward which edges of the floor
+    } ways[] = {
+        {{"KEY_UP"}, 1, 0},    {{"KEY_DOWN"}, -1, 0},  {{"KEY_LEFT"}, 0, 1},
+        {{"KEY_RIGHT"}, 0, -1}, {{"KEY_UP", "KEY_LEFT"}, 1, 1}, {{"KEY_DOWN", "KEY_RIGHT"}, -1, -1},
+    };
+    for (const grallow::Ground& g : grallow::groundCatalogue)
+        for (const Way& w : ways) {
+            std::ostringstream out;
+            sim::Simulator sim(out);
+            const bool street = g.id == 7;
+            // Player 1 stands clear of the ball on the centre spot and runs without it.
+            for (std::string line : {std::string("mode ") + (street ? "street" : "classic"),
+                                     "ground " + std::to_string(g.id), std::string("dt 100"),
+                                     std::string("set goalguard false"), std::string("set selectedplayer 1"),
+                                     std::string("place t1 1 200 300")})
+                sim.execute(test::words(line));
+            for (const char* key : w.keys)
+                sim.execute(test::words(std::string("key ") + key + " down"));
+            grallow::Player* runner = sim.match().scene.t1players[1];
+            sim.execute(test::words("frames 5"));  // half a second: on the pitch, as ever
+            const f32 straight = 100, diagonal = f32(100 * 0.7);
+            const f32 step = w.x && w.z ? diagonal : straight;
+            EXPECT_NEAR(runner->getPosition().X, 200 + w.x * step, 0.01f) << g.id << " " << w.keys[0];
+            EXPECT_NEAR(runner->getPosition().Z, 300 + w.z * step, 0.01f) << g.id << " " << w.keys[0];
+            sim.execute(test::words("frames 600"));  // a minute's run
+            const grallow::PitchLines& l = g.lines;
+            const f32 edgeX = w.x > 0 ? f32(l.upLine + g.floor.beyondSideLines)
+                              : w.x < 0 ? f32(l.downLine - g.floor.beyondSideLines) : 200;
+            const f32 edgeZ = w.z > 0 ? f32(l.leftLine + g.floor.beyondEndLines)
+                              : w.z < 0 ? f32(l.rightLine - g.floor.beyondEndLines) : 300;
+            EXPECT_EQ(runner->getPosition().X, edgeX) << g.id << " " << w.keys[0];
+            EXPECT_EQ(runner->getPosition().Z, edgeZ) << g.id << " " << w.keys[0];
+        }
 }

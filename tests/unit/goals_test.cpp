@@ -82,7 +82,7 @@ TEST_F(RefereeTest, SecondGoalDuringTheFirstCelebration) {
     run("place ball 0 0 -2100");
     run("frames 1");
     EXPECT_EQ(state().t2score, 1);
-    EXPECT_TRUE(state().t1scored);
+    EXPECT_FALSE(state().t1scored);  // ended: team 1's scorer is its kick-off player
     EXPECT_TRUE(state().t2scored);
     EXPECT_EQ(state().selectedplayer, 0);  // team 1 kicks off now
     EXPECT_TRUE(t1(0)->hasball);

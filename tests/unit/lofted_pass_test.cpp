@@ -29,17 +29,26 @@ TEST_F(ActionTest, TackleReachesOneHundredUnits) {
     }
 }
 
-TEST_F(ActionTest, TackleOnAFlyingBallLeavesItFlying) {
-    run("place t1 0 0 0 0");
+// A ball won in the air is at the winner's feet at once, and stays with him
+// after its flight would have landed far away.
+TEST_F(ActionTest, TackleOnAFlyingBallBringsItToTheWinnersFeet) {
+    run("place t1 0 0 0 90");
     run("place ball 60 0 0");
     scene::ISceneNodeAnimator* flight =
-        match().scene.smgr->createFlyStraightAnimator({60, 0, 0}, {2000, 0, 0}, 10000);
+        match().scene.smgr->createFlyStraightAnimator({60, 0, 0}, {1000, 0, 0}, 400);
     ball()->addAnimator(flight);
     flight->drop();
     run("key KEY_KEY_A down");
     run("frames 1");
     EXPECT_TRUE(t1(0)->hasball);
-    EXPECT_EQ(ball()->getAnimators().getSize(), 1u);
+    EXPECT_TRUE(ball()->getAnimators().empty());
+    EXPECT_TRUE(ball()->getPosition().equals({30, 0, 0}, 0.01f));
+    run("frames 60");  // well past the flight's landing
+    EXPECT_TRUE(ball()->getPosition().equals({30, 0, 0}, 0.01f));
+    run("key KEY_UP down");
+    run("frames 50");  // half a second up the pitch, dribbling
+    EXPECT_NEAR(ball()->getPosition().X, t1(0)->getPosition().X + 30, 0.5f);
+    EXPECT_NEAR(t1(0)->getPosition().X, 100, 1);
 }
 
 TEST_F(ActionTest, NothingDuringTheOtherSidesRestartOrAKickOff) {

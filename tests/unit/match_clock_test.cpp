@@ -27,9 +27,21 @@ TEST(MatchClock, TicksOnlyAfterMoreThanOneSecond) {
     EXPECT_EQ(s.timekeeper, 5000u);
     grallow::tickClock(s, 6001);
     EXPECT_EQ(s.second2, 1);
-    EXPECT_EQ(s.timekeeper, 6001u);
+    EXPECT_EQ(s.timekeeper, 6000u);  // the millisecond past the second is kept
     grallow::tickClock(s, 60000);  // a long frame still adds one second only
     EXPECT_EQ(s.second2, 2);
+}
+
+// Two minutes of game time at any frame rate show as two minutes.
+TEST(MatchClock, KeepsTimeAtAnyFrameLength) {
+    for (irr::u32 dt : {5u, 16u, 77u, 250u}) {
+        MatchState s;
+        s.timekeeper = 3000;
+        for (irr::u32 now = 3000 + dt; now <= 3000 + 120000; now += dt)
+            grallow::tickClock(s, now);
+        const int seconds = ((s.minute1 * 10 + s.minute2) * 6 + s.second1) * 10 + s.second2;
+        EXPECT_NEAR(seconds, 120, 1) << dt << " ms frames";
+    }
 }
 
 TEST(MatchClock, CarriesThroughEveryDigit) {

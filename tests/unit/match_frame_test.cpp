@@ -90,8 +90,26 @@ TEST_F(SimTest, CaptionChangesOnlyWithTheFrameRate) {
     EXPECT_EQ(m.state.lastFPS, 59);
 }
 
-TEST_F(SimTest, StreetMatchHasThreeASide) {
-    run("mode street");
-    EXPECT_EQ(match().scene.pn, 3);
-    EXPECT_EQ(match().scene.ground, 1u);
+// As in the game, street mode plays on the street ground; a script may
+// still choose another ground on purpose.
+TEST(SimSetUp, StreetMatchHasThreeASideOnTheStreetGroundUnlessAGroundIsGiven) {
+    struct Case {
+        std::vector<const char*> lines;
+        int players;
+        unsigned ground;
+    } cases[] = {
+        {{"mode street"}, 3, 7},
+        {{"mode street", "ground 1"}, 3, 1},
+        {{"ground 3", "mode street"}, 3, 3},
+        {{"mode classic"}, 11, 1},
+        {{}, 11, 1},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        sim::Simulator sim(out);
+        for (const char* line : c.lines)
+            sim.execute(test::words(line));
+        EXPECT_EQ(sim.match().scene.pn, c.players) << c.lines.size();
+        EXPECT_EQ(sim.match().scene.ground, c.ground) << c.lines.size();
+    }
 }

@@ -113,6 +113,33 @@ protected:
         return p;
     }
 
+    // Points on every triangle but the goals' (frame and net, which stand on
+    // the floor by design), sampled on a grid over each triangle.
+    std::vector<vector3df> pointsOutsideTheGoals() const {
+        std::vector<vector3df> points;
+        scene::IMesh* m = mesh_->getMesh(0);
+        for (u32 i = 0; i < m->getMeshBufferCount(); ++i) {
+            scene::IMeshBuffer* mb = m->getMeshBuffer(i);
+            video::ITexture* tex = mb->getMaterial().getTexture(0);
+            const std::string file = tex ? tex->getName().getPath().c_str() : "";
+            if (endsWith(file, std::string("/") + forge::grounds::kGoalFrameTexture) || endsWith(file, "/net.png"))
+                continue;
+            const video::S3DVertex* v = static_cast<const video::S3DVertex*>(mb->getVertices());
+            const u16* idx = mb->getIndices();
+            for (u32 k = 0; k + 2 < mb->getIndexCount(); k += 3) {
+                vector3df a = v[idx[k]].Pos, b = v[idx[k + 1]].Pos, c = v[idx[k + 2]].Pos;
+                world_.transformVect(a);
+                world_.transformVect(b);
+                world_.transformVect(c);
+                const int n = 8;
+                for (int p = 0; p <= n; ++p)
+                    for (int q = 0; p + q <= n; ++q)
+                        points.push_back(a + (b - a) * (f32(p) / n) + (c - a) * (f32(q) / n));
+            }
+        }
+        return points;
+    }
+
     IrrlichtDevice* device_ = nullptr;
     scene::IAnimatedMesh* mesh_ = nullptr;
     core::matrix4 world_;
@@ -259,6 +286,20 @@ TEST_P(GroundModel, GoalPostsStandOnTheEndLinesAtTheCataloguePosts) {
             }
         EXPECT_NEAR(deepest, 100.0f, 6.0f);
     }
+}
+
+// Players are kept on the catalogue's floor: nothing of the ground but its
+// kerbs and goals may stand on it up to well above a player's height.
+TEST_P(GroundModel, FloorIsClearUpToAPlayersHeight) {
+    const grallow::Ground& g = groundOf(GetParam());
+    const grallow::PitchLines& l = g.lines;
+    const float up = float(l.upLine + g.floor.beyondSideLines), down = float(l.downLine - g.floor.beyondSideLines);
+    const float left = float(l.leftLine + g.floor.beyondEndLines), right = float(l.rightLine - g.floor.beyondEndLines);
+    int blocked = 0;
+    for (const vector3df& p : pointsOutsideTheGoals())
+        if (p.Y > 12 && p.Y < 150 && p.X >= down && p.X <= up && p.Z >= right && p.Z <= left && ++blocked < 5)
+            ADD_FAILURE() << "something stands on the floor at " << p.X << ", " << p.Y << ", " << p.Z;
+    EXPECT_EQ(blocked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GroundModel, ::testing::ValuesIn(catalogueIds()),

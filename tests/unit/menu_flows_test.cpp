@@ -138,7 +138,7 @@ TEST(MenuFlows, InGameMenuResumesOrQuits) {
     grallow::GUIEventReceiver menuReceiver;
     const u32 before = sim.match().state.now;
 
-    grallow::OpenInGameMenu menu = grallow::openInGameMenu(menuReceiver);
+    grallow::OpenInGameMenu menu = grallow::openInGameMenu(menuReceiver, sim.receiver());
     const std::size_t shown = sim.device()->getGUIEnvironment()->getRootGUIElement()->getChildren().size();
     sim.execute(test::words("click 119"));
     EXPECT_TRUE(grallow::pausegame);
@@ -152,11 +152,44 @@ TEST(MenuFlows, InGameMenuResumesOrQuits) {
     EXPECT_EQ(sim.match().state.now, before + 5 * 16);
     EXPECT_EQ(sim.match().scene.mode, STREET);
 
-    menu = grallow::openInGameMenu(menuReceiver);
+    menu = grallow::openInGameMenu(menuReceiver, sim.receiver());
     EXPECT_TRUE(grallow::pausegame);
     sim.execute(test::words("click 116"));
     EXPECT_TRUE(sim.closed());
     EXPECT_FALSE(sim.device()->run());
+}
+
+// Keys let go or pressed while the menu is open are up or down as they
+// really are when play resumes; Escape held through Return To Game does not
+// open the menu again until it is pressed anew.
+TEST(MenuFlows, AfterThePauseTheMatchSeesTheKeysAsTheyAre) {
+    std::ostringstream out;
+    sim::Simulator sim(out);
+    runMenus(sim, {"click 113", "click 110", "frames 10", "key KEY_LEFT down", "key KEY_ESCAPE down"});
+    grallow::GUIEventReceiver menuReceiver;
+    const grallow::MyEventReceiver& keys = sim.receiver();
+
+    grallow::OpenInGameMenu menu = grallow::openInGameMenu(menuReceiver, sim.receiver());
+    for (const char* line : {"key KEY_LEFT up", "key KEY_UP down", "key KEY_ESCAPE down", "click 118"})
+        sim.execute(test::words(line));
+    grallow::closeInGameMenu(menu, sim.receiver());
+    EXPECT_FALSE(keys.IsKeyDown(KEY_LEFT));
+    EXPECT_TRUE(keys.IsKeyDown(KEY_UP));
+    EXPECT_FALSE(keys.IsKeyDown(KEY_ESCAPE));
+
+    // The selected player runs up only, as the keys say.
+    const core::vector3df before = sim.match().scene.t1players[sim.match().state.selectedplayer]->getPosition();
+    sim.execute(test::words("set goalguard false"));
+    sim.execute(test::words("frames 10"));
+    const core::vector3df after = sim.match().scene.t1players[sim.match().state.selectedplayer]->getPosition();
+    EXPECT_GT(after.X, before.X);
+    EXPECT_EQ(after.Z, before.Z);
+
+    sim.execute(test::words("key KEY_ESCAPE down"));  // the held key repeating
+    EXPECT_FALSE(keys.IsKeyDown(KEY_ESCAPE));
+    sim.execute(test::words("key KEY_ESCAPE up"));
+    sim.execute(test::words("key KEY_ESCAPE down"));
+    EXPECT_TRUE(keys.IsKeyDown(KEY_ESCAPE));
 }
 
 // The receiver's answer to each button: true where the event must go no

@@ -233,7 +233,7 @@ TEST_F(MenuScreens, InGameMenuLiesOverTheMatchTextsAndGoesAgain) {
     ASSERT_FALSE(matchTexts.empty());
 
     grallow::GUIEventReceiver menuReceiver;
-    const grallow::OpenInGameMenu menu = grallow::openInGameMenu(menuReceiver);
+    const grallow::OpenInGameMenu menu = grallow::openInGameMenu(menuReceiver, sim.receiver());
     EXPECT_TRUE(grallow::pausegame);
     EXPECT_TRUE(sim.device()->getCursorControl()->isVisible());
     std::vector<Element> expected = matchTexts;

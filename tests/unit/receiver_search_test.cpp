@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SimFixture.h"
 #include "control/ReceiverSearch.h"
 
@@ -82,4 +84,27 @@ TEST_F(SearchTest, NearestAndFarthestLeaveOutSelectionAndTaker) {
     // Farthest of 0..9 only: the keeper at index 10 is never chosen.
     put(10, -9000, -9000);
     EXPECT_EQ(grallow::farthestFrom(team(), 10, 0, {0, 0, 0}), 9);
+}
+
+// Distances beyond the int range saturate instead of wrapping (a float too
+// large for an int has no int value): a player lost far away is the
+// farthest, never the nearest.
+TEST_F(SearchTest, DistancesBeyondTheIntRangeSaturate) {
+    const int most = std::numeric_limits<int>::max();
+    struct Case {
+        core::vector3df at;
+        int distance;
+    } cases[] = {
+        {{200.9f, 0, 0}, 200},
+        {{2.1e9f, 0, 0}, 2100000000},
+        {{3e9f, 0, 0}, most},
+        {{0, 0, -1e30f}, most},
+        {{std::numeric_limits<f32>::infinity(), 0, 0}, most},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grallow::truncatedDistance(c.at, {0, 0, 0}), c.distance) << c.at.X << ", " << c.at.Z;
+    put(0, 0, 0);
+    put(1, 3e9f, 0);
+    EXPECT_EQ(grallow::nearestTo(team(), 11, 0, {0, 0, 0}, 100000), 2);
+    EXPECT_EQ(grallow::farthestFrom(team(), 11, 0, {0, 0, 0}), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "RefereeFixture.h"
 #include "rules/EndLines.h"
+#include "rules/JudgedBall.h"
 
 using namespace irr;
 using test::RefereeTest;
@@ -81,14 +82,20 @@ TEST_F(RefereeTest, BothNamedAtASideLineTeamTwoThrows) {
 }
 
 TEST(GoalPath, AFastBallThroughTheBoxBetweenFramesScores) {
+    std::ostringstream out;
+    sim::Simulator fresh(out);
+    const grallow::Stadium& ground1 = *fresh.match().scene.stat;
+    auto scores = [&](const grallow::EndLine& end, const core::vector3df& from, const core::vector3df& to) {
+        return grallow::inGoal(end, grallow::judgedPoint(ground1, from, to));
+    };
     grallow::EndLine left{2070, +1, 170, -185, 1};
-    EXPECT_TRUE(grallow::pathThroughGoal(left, {0, 0, 1900}, {0, 0, 2300}));
-    EXPECT_TRUE(grallow::pathThroughGoal(left, {300, 0, 2000}, {-300, 0, 2200}));
-    EXPECT_FALSE(grallow::pathThroughGoal(left, {300, 0, 2000}, {300, 0, 2300}));   // wide of the post
-    EXPECT_FALSE(grallow::pathThroughGoal(left, {0, 0, 1000}, {0, 0, 2070}));      // stops on the line
-    EXPECT_FALSE(grallow::pathThroughGoal(left, {170, 0, 1000}, {170, 0, 3000}));  // along the post
+    EXPECT_TRUE(scores(left, {0, 0, 1900}, {0, 0, 2300}));
+    EXPECT_TRUE(scores(left, {300, 0, 2000}, {-300, 0, 2200}));
+    EXPECT_FALSE(scores(left, {300, 0, 2000}, {300, 0, 2300}));   // wide of the post
+    EXPECT_FALSE(scores(left, {0, 0, 1000}, {0, 0, 2070}));      // stops on the line
+    EXPECT_FALSE(scores(left, {170, 0, 1000}, {170, 0, 3000}));  // along the post
     grallow::EndLine right{-2070, -1, 170, -185, 2};
-    EXPECT_TRUE(grallow::pathThroughGoal(right, {0, 0, -2000}, {10, 0, -2200}));
+    EXPECT_TRUE(scores(right, {0, 0, -2000}, {10, 0, -2200}));
 }
 
 TEST_F(RefereeTest, ShotAcrossTheGoalInOneLongFrameScores) {

@@ -19,12 +19,11 @@ std::string at(const core::vector3df& p) {
 
 bool finite(const core::vector3df& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
-// The floor round the pitch, short of the stands.
-constexpr f32 floorMargin = 250;
-
+// On the ground's floor: the pitch and its surroundings, short of the stands.
 bool onTheGround(const core::vector3df& p, const grallow::Stadium& st) {
-    return p.X <= st.getUpLine() + floorMargin && p.X >= st.getDownLine() - floorMargin &&
-           p.Z <= st.getLeftLine() + floorMargin && p.Z >= st.getRightLine() - floorMargin;
+    core::vector3df kept = p;
+    st.keepOnFloor(kept);
+    return kept.X == p.X && kept.Z == p.Z;
 }
 
 bool outOfPlay(const core::vector3df& p, const grallow::Stadium& st) {

@@ -27,6 +27,8 @@ using namespace irr;
 
 namespace {
 
+constexpr unsigned streetGround = 7;
+
 f32 coordinate(const std::string& word) { return f32(numberIn(word, -worldLimit, worldLimit)); }
 
 bool upOrDown(const std::string& word) {
@@ -224,7 +226,7 @@ void Simulator::monkey(const std::vector<std::string>& words) {
     if (!match_ && !inMenus_ && !setUpByHand_) {
         grallow::cpu::Random pick(seed);
         ground_ = grallow::groundCatalogue[std::size_t(pick.uniform() * grallow::groundCatalogue.size())].id;
-        mode_ = ground_ == 7 ? STREET : CLASSIC;
+        mode_ = ground_ == streetGround ? STREET : CLASSIC;
     }
     const std::optional<Monkey::Breakdown> broken = Monkey(*this, seed).play(minutes);
     if (!broken)
@@ -369,7 +371,11 @@ void Simulator::execute(const std::vector<std::string>& w) {
             if (w[1] != "classic" && w[1] != "street")
                 throw ScriptError("mode is classic or street");
             mode_ = w[1] == "street" ? STREET : CLASSIC;
+            // The game plays street mode on the street ground only.
+            if (!groundGiven_)
+                ground_ = mode_ == STREET ? streetGround : 1;
         } else {
+            groundGiven_ = true;
             ground_ = unsigned(whole(w[1], 0, 100));
             if (!grallow::findGround(ground_))
                 throw ScriptError("no ground " + w[1]);

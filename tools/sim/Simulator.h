@@ -72,6 +72,7 @@ private:
     std::unique_ptr<grallow::Match> match_;
     gamemode mode_ = CLASSIC;
     unsigned ground_ = 1;
+    bool groundGiven_ = false;   // `ground` was given: it holds even in street mode
     irr::u32 dt_ = 16;
     irr::u32 now_ = 1000;
     irr::SEvent::SJoystickEvent joystick_{};

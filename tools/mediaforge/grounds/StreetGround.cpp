@@ -110,9 +110,16 @@ void buildStreetGround(GroundKit& kit, const grallow::Ground& g) {
         sweep(kit.mesh, straightRun(w.from, w.to, w.out, 1000), s, brick.side);
     }
 
-    // The bridge: a deck on pairs of pillars along the far side.
+    // The restart cameras stand 800 out from the ball at height 500: from a
+    // side line (a throw-in) and from behind a goal kick's spot.  Bridge and
+    // town keep out of their way and of their sight of the ball.
+    const float camerasOut = 800, clear = 150;
+
+    // The bridge: a deck on pairs of pillars along the far side, beyond the
+    // up side's throw-in camera.
     kit.mesh.part("bridge");
-    const float deckLo = 380, deckHi = 430, bx0 = wx + 120, bx1 = wx + 440;
+    const float bx0 = float(l.upLine) + camerasOut + clear, bx1 = bx0 + 320;
+    const float deckLo = 380, deckHi = 430;
     const float reach = 3200;
     block(kit.mesh, concrete, concrete.front, {bx0, deckLo, -reach}, {bx1, deckHi, reach}, 200, 50);
     kit.mesh.quad(concrete.under, {bx0, deckLo, -reach}, {bx1, deckLo, -reach}, {bx1, deckLo, reach},
@@ -144,10 +151,15 @@ void buildStreetGround(GroundKit& kit, const grallow::Ground& g) {
             t += w + 20;
         }
     };
+    // Behind the goals beyond the goal-kick cameras (the spot is 0.93 of the
+    // way to the end line), and on the near side beyond the down side's
+    // throw-in camera.
+    const float endRows = float(l.leftLine) * 0.93f + camerasOut + clear;
+    const float nearRow = float(l.downLine) - camerasOut - clear;
     row({bx1 + 180, 0, -reach}, {0, 0, 1}, 2 * reach, {1, 0, 0}, 400, 500, 1100);
-    row({wxd - 300, 0, wzl + 150}, {1, 0, 0}, bx1 + 300 - wxd, {0, 0, 1}, 400, 300, 800);
-    row({wxd - 300, 0, wzr - 150}, {1, 0, 0}, bx1 + 300 - wxd, {0, 0, -1}, 400, 300, 800);
-    row({wxd - 220, 0, -reach}, {0, 0, 1}, 2 * reach, {-1, 0, 0}, 400, 200, 500);
+    row({nearRow - 80, 0, endRows}, {1, 0, 0}, bx1 + 300 - nearRow, {0, 0, 1}, 400, 300, 800);
+    row({nearRow - 80, 0, -endRows}, {1, 0, 0}, bx1 + 300 - nearRow, {0, 0, -1}, 400, 300, 800);
+    row({nearRow, 0, -reach}, {0, 0, 1}, 2 * reach, {-1, 0, 0}, 400, 200, 500);
 
     // Street lamps along the pavement.
     kit.mesh.part("lamps");

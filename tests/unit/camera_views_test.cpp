@@ -1,0 +1,145 @@
+// Every camera view the game uses, on every ground, sees the ball: nothing
+// of the ground model lies on the line from the camera to the ball.  The
+// camera positions come from the game's own camera code.
+#include <gtest/gtest.h>
+
+#include <irrlicht.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CatalogueCases.h"
+#include "SimFixture.h"
+#include "shell/Camera.h"
+
+using namespace irr;
+using core::vector3df;
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The ground's solid triangles in world coordinates, placed as the game
+// places the model; the goal nets are see-through and left out.
+std::vector<core::triangle3df> solidTriangles(const grallow::Ground& g, scene::ISceneManager* smgr) {
+    std::vector<core::triangle3df> out;
+    scene::IAnimatedMesh* mesh = smgr->getMesh((std::string("../../media/") + g.model).c_str());
+    if (!mesh)
+        return out;
+    scene::IAnimatedMeshSceneNode* node = smgr->addAnimatedMeshSceneNode(mesh);
+    node->setPosition(g.translate);
+    node->setRotation(g.rotate);
+    node->setScale(g.scale);
+    node->updateAbsolutePosition();
+    const core::matrix4 world = node->getAbsoluteTransformation();
+    scene::IMesh* m = mesh->getMesh(0);
+    for (u32 i = 0; i < m->getMeshBufferCount(); ++i) {
+        scene::IMeshBuffer* mb = m->getMeshBuffer(i);
+        video::ITexture* tex = mb->getMaterial().getTexture(0);
+        if (tex && endsWith(tex->getName().getPath().c_str(), "/net.png"))
+            continue;
+        const video::S3DVertex* v = static_cast<const video::S3DVertex*>(mb->getVertices());
+        const u16* idx = mb->getIndices();
+        for (u32 k = 0; k + 2 < mb->getIndexCount(); k += 3) {
+            core::triangle3df t(v[idx[k]].Pos, v[idx[k + 1]].Pos, v[idx[k + 2]].Pos);
+            world.transformVect(t.pointA);
+            world.transformVect(t.pointB);
+            world.transformVect(t.pointC);
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+struct View {
+    std::string what;
+    vector3df camera, ball;
+};
+
+// The views of one ground: each restart's camera at its ball spots, the
+// broadcast and follow views over the pitch, and the celebration.
+std::vector<View> viewsOf(const grallow::Ground& g) {
+    const bool street = g.id == 7;
+    std::ostringstream out;
+    sim::Simulator sim(out);
+    sim.execute(test::words(std::string("mode ") + (street ? "street" : "classic")));
+    sim.execute(test::words("ground " + std::to_string(g.id)));
+    grallow::Match& m = sim.match();
+    grallow::MatchState& s = m.state;
+    std::vector<View> views;
+    auto look = [&](const std::string& what, const std::vector<const char*>& flags, vector3df ball) {
+        grallow::MatchState fresh;
+        fresh.camera = s.camera;
+        s = fresh;
+        s.goalguard = false;
+        for (const char* flag : flags)
+            sim.execute(test::words(std::string("set ") + flag + " true"));
+        s.ballPosition = ball;
+        grallow::setCamera(m);
+        views.push_back({what, m.scene.node2->getPosition(), ball});
+    };
+    const grallow::PitchLines& l = g.lines;
+    const f32 up = f32(l.upLine), down = f32(l.downLine), left = f32(l.leftLine), right = f32(l.rightLine);
+    for (int i = 0; i <= 8; ++i) {
+        const f32 z = right + (left - right) * f32(i) / 8;
+        look("up throw-in", {"upthrowinguard"}, street ? vector3df(up, 0, z) : vector3df(up - 10, 60, z));
+        look("down throw-in", {"downthrowinguard"}, street ? vector3df(down, 0, z) : vector3df(down + 10, 60, z));
+    }
+    if (!street) {
+        look("up-left corner", {"upleftcorner"}, {up, 0, left});
+        look("down-left corner", {"downleftcorner"}, {down, 0, left});
+        look("up-right corner", {"uprightcorner"}, {up, 0, right});
+        look("down-right corner", {"downrightcorner"}, {down, 0, right});
+    }
+    look("goal kick, left end", {"leftout"}, {f32(up * 0.2), 0, f32(left * 0.93)});
+    look("goal kick, right end", {"rightout"}, {f32(up * 0.2), 0, f32(right * 0.93)});
+    // Open play, over the pitch up to a ball's width inside its lines (on
+    // the goal line a post may hide the ball, as on any ground).
+    for (int camera = 0; camera <= 1; ++camera) {
+        s.camera = camera;
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j)
+                look(camera ? "follow view" : "broadcast view", {},
+                     {down + 20 + (up - down - 40) * f32(i) / 6, 0, right + 20 + (left - right - 40) * f32(j) / 6});
+    }
+    return views;
+}
+
+// The first point of the ground on the line from the camera to a little
+// short of the ball (where it would touch the ground it lies on), if any.
+bool blocked(const std::vector<core::triangle3df>& ground, const View& v, vector3df& at) {
+    const vector3df toBall = v.ball - v.camera;
+    const core::line3df sight(v.camera, v.camera + toBall * (1 - 15 / toBall.getLength()));
+    for (const core::triangle3df& t : ground)
+        if (t.getIntersectionWithLimitedLine(sight, at))
+            return true;
+    return false;
+}
+
+class CameraViews : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(CameraViews, EveryViewSeesTheBall) {
+    const grallow::Ground& g = test::groundOf(GetParam());
+    IrrlichtDevice* device = createDevice(video::EDT_NULL);
+    ASSERT_NE(device, nullptr);
+    const std::vector<core::triangle3df> ground = solidTriangles(g, device->getSceneManager());
+    ASSERT_FALSE(ground.empty()) << g.model;
+    for (const View& v : viewsOf(g)) {
+        vector3df at;
+        EXPECT_FALSE(blocked(ground, v, at))
+            << v.what << ": camera (" << v.camera.X << ", " << v.camera.Y << ", " << v.camera.Z << ") to ball ("
+            << v.ball.X << ", " << v.ball.Y << ", " << v.ball.Z << ") meets the ground at (" << at.X << ", "
+            << at.Y << ", " << at.Z << ")";
+    }
+    device->drop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CameraViews, ::testing::ValuesIn(test::catalogueIds()),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "ground" + std::to_string(info.param);
+                         });
+
+} // namespace
