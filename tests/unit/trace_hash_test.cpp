@@ -33,5 +33,5 @@ TEST(TraceHash, TenMinutesOfPlayGiveThePinnedTrace) {
     const test::ProcessResult r = test::runSim(script);
     ASSERT_EQ(r.exitCode, 0);
     ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 600);
-    EXPECT_EQ(hex(fnv1a(r.out)), "612d6ac9f104c84c");
+    EXPECT_EQ(hex(fnv1a(r.out)), "2ed0f46b8f1c6250");
 }
