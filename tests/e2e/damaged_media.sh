@@ -44,10 +44,12 @@ no_game_window() {
 # Runs one case in a fresh tree T (T/bin/linux/grallow, T/media) and fails
 # the subshell it runs in when anything goes wrong.
 run_case() {
-  local file="$1" how="$2" screen="$3" tree name err pid win code
+  local file="$1" how="$2" screen="$3" name err win code
   name="damaged-$(echo "$file-$how" | tr '/.' '__')"
+  # not local: the trap runs after the function has returned
+  pid=""
   tree=$(mktemp -d)
-  trap 'kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$tree"' EXIT
+  trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi; rm -rf "$tree"' EXIT
   mkdir -p "$tree/bin/linux"
   cp "$game" "$tree/bin/linux/grallow"
   cp -r "$media" "$tree/media"
@@ -70,10 +72,13 @@ run_case() {
   focus "$win"
   click_at "$win" 530 436 # START
   wait_title "$win" "Grallow by Vintrel [" ||
-    fail "$file $how: the match never started ($(kill -0 "$pid" 2>/dev/null && echo hanging || echo gone))"
+    fail "$file $how: the match never started ($(kill -0 "$pid" 2>/dev/null && echo hanging || echo "ended with $(wait_exit "$pid")"))"
   focus "$win"
   press_key "$win" F12
   code=$(wait_exit "$pid")
+  # The game is gone before the key-up reaches its window; left held in the
+  # server, F12 would repeat into the next game and end it at once.
+  xdotool keyup F12 2>/dev/null || true
   [ "$code" = 0 ] || fail "$file $how: exit code $code"
   local says="is damaged: "
   [ "$how" = missing ] && says="is missing"
