@@ -84,6 +84,9 @@ public:
 private:
     // The chunks in [pos, end) must tile it exactly.
     void children(std::size_t pos, std::size_t end) {
+        // Real models nest a few levels; a forged nest would exhaust the stack.
+        if (++depth_ > kDeepest)
+            return fail("3DS chunks nested too deeply at byte " + std::to_string(pos));
         while (pos < end && !problem_) {
             if (end - pos < kHeader)
                 return fail("3DS chunk structure broken at byte " + std::to_string(pos));
@@ -95,6 +98,7 @@ private:
             chunk(id, pos, pos + kHeader, pos + length);
             pos += length;
         }
+        --depth_;
     }
 
     void chunk(std::uint16_t id, std::size_t at, std::size_t data, std::size_t end) {
@@ -194,7 +198,9 @@ private:
             problem_ = damaged(what);
     }
 
+    static constexpr int kDeepest = 64;
     const Bytes& b_;
+    int depth_ = 0;
     Problem problem_;
     std::vector<std::string> textures_;
     // Of the object being walked: its points come before its faces.

@@ -37,6 +37,9 @@ public:
 
 private:
     void children(std::size_t pos, std::size_t end) {
+        // Real models nest a few levels; a forged nest would exhaust the stack.
+        if (++depth_ > kDeepest)
+            return fail("B3D chunks nested too deeply at byte " + std::to_string(pos));
         while (pos < end && !problem_) {
             if (end - pos < kHeader || !isTag(&b_[pos]))
                 return fail("B3D chunk structure broken at byte " + std::to_string(pos));
@@ -48,6 +51,7 @@ private:
             chunk(tag, tag + " chunk at byte " + std::to_string(pos), pos + kHeader, pos + kHeader + length);
             pos += kHeader + length;
         }
+        --depth_;
     }
 
     void chunk(const std::string& tag, const std::string& where, std::size_t data, std::size_t end) {
@@ -132,7 +136,9 @@ private:
             problem_ = damaged(what);
     }
 
+    static constexpr int kDeepest = 64;
     const Bytes& b_;
+    int depth_ = 0;
     Problem problem_;
     std::vector<std::string> textures_;
     std::uint32_t meshVertices_ = 0; // of the last mesh: bones and triangles index them

@@ -149,3 +149,47 @@ TEST(ForgedMedia, EveryFilePasses) {
 }
 
 } // namespace
+
+namespace {
+
+// A model of `levels` chunks each holding the next, as a forged file could
+// be: the walk must refuse it rather than recurse until the stack runs out.
+Bytes nested3ds(std::size_t levels) {
+    Bytes b(6 * levels, 0);
+    for (std::size_t i = 0; i < levels; ++i) {
+        const std::uint16_t id = i == 0 ? 0x4D4D : 0x3D3D;
+        const std::uint32_t length = std::uint32_t(6 * (levels - i));
+        b[6 * i] = std::uint8_t(id), b[6 * i + 1] = std::uint8_t(id >> 8);
+        for (int k = 0; k < 4; ++k)
+            b[6 * i + 2 + k] = std::uint8_t(length >> (8 * k));
+    }
+    return b;
+}
+
+Bytes nestedB3d(std::size_t levels) {
+    constexpr std::size_t node = 8 + 1 + 40; // header, empty name, position, scale, rotation
+    Bytes b = {'B', 'B', '3', 'D', 0, 0, 0, 0, 1, 0, 0, 0};
+    const std::size_t body = 4 + node * levels;
+    for (int k = 0; k < 4; ++k)
+        b[4 + k] = std::uint8_t(body >> (8 * k));
+    for (std::size_t i = 0; i < levels; ++i) {
+        const std::size_t length = node * (levels - i) - 8;
+        const std::size_t at = b.size();
+        b.resize(at + node, 0);
+        std::copy_n("NODE", 4, b.begin() + at);
+        for (int k = 0; k < 4; ++k)
+            b[at + 4 + k] = std::uint8_t(length >> (8 * k));
+    }
+    return b;
+}
+
+TEST(DamagedMedia, ADeepNestOfChunksIsRefused) {
+    for (const Bytes& model : {nested3ds(200000), nestedB3d(200000)}) {
+        const Problem problem = walkModelBytes(model, "nest").problem;
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("nested too deeply"), std::string::npos) << *problem;
+    }
+    EXPECT_EQ(walkModelBytes(nested3ds(20), "nest").problem, std::nullopt) << "a shallow nest is a model";
+}
+
+} // namespace
