@@ -9,6 +9,7 @@
 
 #include "cpu/CpuInput.h"
 #include "cpu/CpuPlayer.h"
+#include "media/CheckedLoad.h"
 #include "shell/CommandLine.h"
 #include "shell/GameTime.h"
 #include "shell/Globals.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     driver = device->getVideoDriver();
     guienv = device->getGUIEnvironment();
     skin = guienv->getSkin();
-    font = guienv->getFont(mediaFile("fontlucida.png").c_str());
+    font = media::loadFont(guienv, mediaFile("fontlucida.png"));
 
     device->setEventReceiver(&menuReceiver);
     Gamemenu.loadStartMenu(driver, guienv, skin, font, device);

@@ -1,5 +1,6 @@
 #include "pitch/Player.h"
 
+#include "media/CheckedLoad.h"
 #include "shell/MediaPath.h"
 
 namespace grallow {
@@ -13,14 +14,14 @@ core::vector3df playerScale(int height, int weight) {
 Player::Player(scene::ISceneManager* smgr, int h, int w, int s, int angle, int form,
                core::vector3df location, video::IVideoDriver* driver)
     : facingangle(angle), hasball(false), height(h), weight(w), speed(s), playerNode(nullptr) {
-    playerNode = smgr->addAnimatedMeshSceneNode(smgr->getMesh(mediaFile("trovik.b3d").c_str()));
+    playerNode = smgr->addAnimatedMeshSceneNode(media::loadMesh(smgr, mediaFile("trovik.b3d")));
     if (playerNode) {
         playerNode->setMaterialFlag(video::EMF_LIGHTING, false);
         playerNode->setFrameLoop(0, 13);
         playerNode->setAnimationSpeed(1.0f);
         playerNode->setScale(playerScale(height, weight));
         if (form == 1)
-            playerNode->setMaterialTexture(0, driver->getTexture(mediaFile("tskinrd.jpg").c_str()));
+            playerNode->setMaterialTexture(0, media::loadPicture(driver, mediaFile("tskinrd.jpg")));
     }
     setPosition(location);
     setRotation(core::vector3df(0, f32(facingangle), 0));

@@ -1,5 +1,6 @@
 #include "pitch/Stadium.h"
 
+#include "media/CheckedLoad.h"
 #include "shell/MediaPath.h"
 
 namespace grallow {
@@ -8,7 +9,7 @@ using namespace irr;
 
 Stadium::Stadium(const char* location, scene::ISceneManager* smgr, core::vector3df rotate,
                  core::vector3df translate, core::vector3df scale, bool lightning)
-    : mesh(smgr->getMesh(location)), stadiumNode(nullptr) {
+    : mesh(media::loadMesh(smgr, location)), stadiumNode(nullptr) {
     stadiumNode = smgr->addAnimatedMeshSceneNode(mesh);
     if (stadiumNode) {
         stadiumNode->setMaterialFlag(video::EMF_LIGHTING, lightning);

@@ -5,6 +5,7 @@
 #include "control/LoftedPass.h"
 #include "control/LongKick.h"
 #include "control/Possession.h"
+#include "media/CheckedLoad.h"
 #include "pitch/Squads.h"
 #include "rules/Corners.h"
 #include "rules/GoalKicks.h"
@@ -25,7 +26,7 @@ namespace {
 
 void createBall(MatchScene& sc) {
     scene::IAnimatedMeshSceneNode* ball = sc.smgr->addAnimatedMeshSceneNode(
-        sc.smgr->getMesh(mediaFile("balls/orvenda.3ds").c_str()), nullptr, -1, core::vector3df(0, 0, 0),
+        media::loadMesh(sc.smgr, mediaFile("balls/orvenda.3ds")), nullptr, -1, core::vector3df(0, 0, 0),
         core::vector3df(0, 0, 0), core::vector3df(1, 1, 1));
     if (ball) {
         ball->setMaterialFlag(video::EMF_LIGHTING, false);
@@ -38,7 +39,7 @@ void createBall(MatchScene& sc) {
 
 void createSky(MatchScene& sc) {
     sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
-    sc.smgr->addSkyDomeSceneNode(sc.driver->getTexture(mediaFile("skydome.jpg").c_str()), 16, 8, 0.95f, 2.0f,
+    sc.smgr->addSkyDomeSceneNode(media::loadPicture(sc.driver, mediaFile("skydome.jpg")), 16, 8, 0.95f, 2.0f,
                                  1000.0f);
     sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
 }

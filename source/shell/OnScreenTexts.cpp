@@ -1,5 +1,6 @@
 #include "shell/OnScreenTexts.h"
 
+#include "media/CheckedLoad.h"
 #include "shell/MatchClock.h"
 #include "shell/MediaPath.h"
 
@@ -40,7 +41,7 @@ void createNameLabels(MatchScene& sc) {
 
 void createTextBoxes(Match& m) {
     MatchScene& sc = m.scene;
-    if (gui::IGUIFont* font = sc.guienv->getFont(mediaFile("fontlucida.png").c_str()))
+    if (gui::IGUIFont* font = media::loadFont(sc.guienv, mediaFile("fontlucida.png")))
         sc.guienv->getSkin()->setFont(font);
     sc.playerlabel2 = createBox(sc, sc.namearray2[0], core::rect<s32>(100, 600, 260, 640));
     sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));

@@ -1,5 +1,6 @@
 #include "sound/SoundEngine.h"
 
+#include "sound/CheckedSoundEngine.h"
 #include "sound/SdlSoundEngine.h"
 #include "sound/SilentSoundEngine.h"
 
@@ -8,9 +9,10 @@ sound::SoundEngine* engine = nullptr;
 namespace sound {
 
 std::unique_ptr<SoundEngine> createSoundEngine() {
-    if (std::unique_ptr<SoundEngine> sdl = openSdlSoundEngine())
-        return sdl;
-    return std::make_unique<SilentSoundEngine>();
+    std::unique_ptr<SoundEngine> backend = openSdlSoundEngine();
+    if (!backend)
+        backend = std::make_unique<SilentSoundEngine>();
+    return checkFilesBeforePlaying(std::move(backend));
 }
 
 } // namespace sound

@@ -51,7 +51,8 @@ inline void playAndForget(SoundEngine* engine, const char* file, bool looped = f
 
 // The real engine: SDL2_mixer when an audio device can be opened, otherwise
 // a silent engine that accepts every call.  Never null: the game never fails
-// for want of sound.
+// for want of sound.  Files are checked before they are played; a missing or
+// damaged one is reported once and stays silent.
 std::unique_ptr<SoundEngine> createSoundEngine();
 
 } // namespace sound

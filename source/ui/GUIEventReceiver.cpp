@@ -1,5 +1,6 @@
 #include "ui/GUIEventReceiver.h"
 
+#include "media/CheckedLoad.h"
 #include "shell/EngineLog.h"
 #include "shell/Globals.h"
 #include "shell/MediaPath.h"
@@ -56,7 +57,7 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         guienv->clear();
         device->setWindowCaption(L"Grallow by Vintrel");
         device->setResizable(true);
-        font = guienv->getFont(mediaFile("fontlucida.png").c_str());
+        font = media::loadFont(guienv, mediaFile("fontlucida.png"));
         if (font)
             guienv->getSkin()->setFont(font);
         Gamemenu.addStartMenuElements(driver, guienv, core::position2d<s32>(0, 5));

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "media/CheckedLoad.h"
 #include "shell/MediaPath.h"
 #include "ui/MenuIds.h"
 
@@ -29,12 +30,12 @@ const wchar_t* const startCaption = L"Grallow by Vintrel";
 
 // The menu font as the skin's font, when it can be loaded.
 void useMenuFont(gui::IGUIEnvironment* guienv, gui::IGUISkin* skin) {
-    if (gui::IGUIFont* menuFont = guienv->getFont(mediaFile("fontlucida.png").c_str()))
+    if (gui::IGUIFont* menuFont = media::loadFont(guienv, mediaFile("fontlucida.png")))
         skin->setFont(menuFont);
 }
 
 void addMenuPicture(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, core::position2d<s32> at) {
-    guienv->addImage(driver->getTexture(mediaFile("ece17de44843a5cf.jpg").c_str()), at, true, nullptr, -1);
+    guienv->addImage(media::loadPicture(driver, mediaFile("ece17de44843a5cf.jpg")), at, true, nullptr, -1);
 }
 
 // Titles float over the picture: no frame, no background, light text.

@@ -11,6 +11,7 @@
 #include "ScriptWords.h"
 #include "StateDump.h"
 #include "cpu/CpuInput.h"
+#include "media/CheckedLoad.h"
 #include "pitch/GroundCatalogue.h"
 #include "shell/Globals.h"
 #include "shell/MatchClock.h"
@@ -90,7 +91,7 @@ void Simulator::openMenus() {
     grallow::driver = device_->getVideoDriver();
     grallow::guienv = device_->getGUIEnvironment();
     grallow::skin = grallow::guienv->getSkin();
-    grallow::font = grallow::guienv->getFont(grallow::mediaFile("fontlucida.png").c_str());
+    grallow::font = grallow::media::loadFont(grallow::guienv, grallow::mediaFile("fontlucida.png"));
     grallow::startgame = false;
     grallow::pausegame = false;
     grallow::mode = CLASSIC;

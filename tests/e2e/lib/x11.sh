@@ -13,11 +13,13 @@ trap cleanup_x EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY.  The server does not
+# reset when its last client leaves: a game started right after another one
+# ended would otherwise find no display while it resets.
 start_x() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
   local fdfile; fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$fdfile" 2>/dev/null &
   E2E_PIDS+=($!)
   for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
   [ -s "$fdfile" ] || fail "Xvfb did not start"

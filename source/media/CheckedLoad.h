@@ -1,0 +1,23 @@
+#pragma once
+// The game's only way to hand media files to the engine: each file is checked
+// first, and a missing or damaged one is reported once and then treated as
+// absent (no texture, the engine's built-in font, no mesh), as the engine
+// treats a missing file.  A failed file is not asked for again.
+#include <irrlicht.h>
+
+#include <string>
+
+namespace grallow::media {
+
+// The texture of the picture at `path`, or null.
+irr::video::ITexture* loadPicture(irr::video::IVideoDriver* driver, const std::string& path);
+
+// The bitmap font drawn in the picture at `path`, or null.
+irr::gui::IGUIFont* loadFont(irr::gui::IGUIEnvironment* guienv, const std::string& path);
+
+// The model at `path`, or null.  The pictures the model names are checked as
+// well; a bad one is replaced by a plain white stand-in, so that the engine
+// draws the model untextured there instead of reading the file.
+irr::scene::IAnimatedMesh* loadMesh(irr::scene::ISceneManager* smgr, const std::string& path);
+
+} // namespace grallow::media

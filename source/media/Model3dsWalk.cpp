@@ -1,0 +1,214 @@
+#include "media/Model3dsWalk.h"
+
+#include <algorithm>
+
+namespace grallow::media {
+
+namespace {
+
+enum : std::uint16_t {
+    kMain = 0x4D4D,
+    kVersion = 0x0002,
+    kEditor = 0x3D3D,
+    kObject = 0x4000,
+    kTriangles = 0x4100,
+    kPoints = 0x4110,
+    kFaces = 0x4120,
+    kFaceMaterial = 0x4130,
+    kUvs = 0x4140,
+    kSmoothing = 0x4150,
+    kMatrix = 0x4160,
+    kMaterial = 0xAFFF,
+    kMatName = 0xA000,
+    kMapFile = 0xA300,
+    kKeyframer = 0xB000,
+};
+
+constexpr std::size_t kHeader = 6;
+
+// Chunks made only of other chunks: colours, percentages, texture maps, the
+// keyframer and its node tags.
+bool holdsChunks(std::uint16_t id) {
+    switch (id) {
+    case kEditor:
+    case kMaterial:
+    case 0xA010: case 0xA020: case 0xA030: case 0xA040: case 0xA041:
+    case 0xA050: case 0xA052: case 0xA053: case 0xA084:
+    case 0xA200: case 0xA204: case 0xA210: case 0xA220: case 0xA230:
+    case 0xA33A: case 0xA33C: case 0xA33E: case 0xA340: case 0xA342:
+    case 0xA344: case 0xA346: case 0xA348: case 0xA34A: case 0xA34C:
+    case kKeyframer:
+        return true;
+    default:
+        return id >= 0xB001 && id <= 0xB007;
+    }
+}
+
+// The least payload a fixed-size data chunk needs.
+std::size_t fixedPayload(std::uint16_t id) {
+    switch (id) {
+    case kVersion: return 2;
+    case 0x3D3E: return 4;  // mesh version
+    case 0x0100: return 4;  // master scale
+    case 0x0010: return 12; // colour as floats
+    case 0x0011: return 3;  // colour as bytes
+    case 0x0030: return 2;  // percentage as integer
+    case 0x0031: return 4;  // percentage as float
+    case 0xA100: return 2;  // shading
+    case kMatrix: return 48;
+    default: return 0;
+    }
+}
+
+class Walker {
+public:
+    explicit Walker(const Bytes& b) : b_(b) {}
+
+    ModelWalk run() {
+        ModelWalk result;
+        if (b_.size() < kHeader || le16(&b_[0]) != kMain)
+            result.problem = damaged("not a 3DS model");
+        else if (le32(&b_[2]) < kHeader)
+            result.problem = damaged("bogus 3DS chunk length " + std::to_string(le32(&b_[2])) + " at byte 0");
+        else if (le32(&b_[2]) > b_.size())
+            result.problem = damaged("truncated 3DS data: the model claims " + std::to_string(le32(&b_[2])) +
+                                     " bytes, the file has " + std::to_string(b_.size()));
+        else
+            children(kHeader, le32(&b_[2]));
+        if (!result.problem)
+            result.problem = problem_;
+        result.textures = std::move(textures_);
+        return result;
+    }
+
+private:
+    // The chunks in [pos, end) must tile it exactly.
+    void children(std::size_t pos, std::size_t end) {
+        // Real models nest a few levels; a forged nest would exhaust the stack.
+        if (++depth_ > kDeepest)
+            return fail("3DS chunks nested too deeply at byte " + std::to_string(pos));
+        while (pos < end && !problem_) {
+            if (end - pos < kHeader)
+                return fail("3DS chunk structure broken at byte " + std::to_string(pos));
+            const std::uint16_t id = le16(&b_[pos]);
+            const std::uint32_t length = le32(&b_[pos + 2]);
+            if (length < kHeader || length > end - pos)
+                return fail("bogus 3DS chunk length " + std::to_string(length) + " of chunk " + hex(id, 4) +
+                            " at byte " + std::to_string(pos));
+            chunk(id, pos, pos + kHeader, pos + length);
+            pos += length;
+        }
+        --depth_;
+    }
+
+    void chunk(std::uint16_t id, std::size_t at, std::size_t data, std::size_t end) {
+        const std::size_t size = end - data;
+        const std::string where = "3DS chunk " + hex(id, 4) + " at byte " + std::to_string(at);
+        if (size < fixedPayload(id))
+            return fail(where + " is too short");
+        if (holdsChunks(id))
+            return children(data, end);
+        switch (id) {
+        case kObject: {
+            const auto name = textLength(b_, data, end);
+            if (!name)
+                return fail(where + ": unterminated name");
+            return children(data + *name + 1, end);
+        }
+        case kTriangles:
+            return triangles(data, end, where);
+        case kPoints:
+            vertices_ = counted(data, end, 12, where);
+            return;
+        case kUvs:
+            uvs_ = counted(data, end, 8, where);
+            return;
+        case kFaces:
+            return faces(data, end, where);
+        case kFaceMaterial:
+            return faceMaterial(data, end, where);
+        case kSmoothing:
+            if (size < 4 * std::size_t(faces_))
+                return fail(where + " is too short for its faces");
+            return;
+        case kMatName:
+        case kMapFile: {
+            const auto text = textLength(b_, data, end);
+            if (!text)
+                return fail(where + ": unterminated name");
+            if (id == kMapFile)
+                textures_.emplace_back(reinterpret_cast<const char*>(&b_[data]), *text);
+            return;
+        }
+        default:
+            return; // opaque: the engine skips it by its length
+        }
+    }
+
+    // A count followed by that many records of `record` bytes.
+    std::uint32_t counted(std::size_t data, std::size_t end, std::size_t record, const std::string& where) {
+        if (end - data < 2) {
+            fail(where + " is too short");
+            return 0;
+        }
+        const std::uint32_t count = le16(&b_[data]);
+        if (2 + count * record > end - data)
+            fail(where + " holds fewer records than it counts");
+        return count;
+    }
+
+    void faces(std::size_t data, std::size_t end, const std::string& where) {
+        faces_ = counted(data, end, 8, where);
+        if (problem_)
+            return;
+        for (std::uint32_t f = 0; f < faces_; ++f)
+            for (int corner = 0; corner < 3; ++corner)
+                highestCorner_ = std::max<std::uint32_t>(highestCorner_, le16(&b_[data + 2 + 8 * f + 2 * corner]));
+        children(data + 2 + 8 * std::size_t(faces_), end);
+    }
+
+    // One object's mesh: its parts may come in any order, so the indices are
+    // compared with the counts once all are read.
+    void triangles(std::size_t data, std::size_t end, const std::string& where) {
+        vertices_ = uvs_ = faces_ = highestCorner_ = 0;
+        children(data, end);
+        if (problem_ || faces_ == 0)
+            return;
+        if (highestCorner_ >= vertices_)
+            return fail(where + ": a face names vertex " + std::to_string(highestCorner_) + " of " +
+                        std::to_string(vertices_));
+        if (uvs_ != 0 && uvs_ < vertices_)
+            return fail(where + ": " + std::to_string(uvs_) + " texture coordinates for " +
+                        std::to_string(vertices_) + " vertices");
+    }
+
+    void faceMaterial(std::size_t data, std::size_t end, const std::string& where) {
+        const auto name = textLength(b_, data, end);
+        if (!name)
+            return fail(where + ": unterminated name");
+        const std::size_t list = data + *name + 1;
+        const std::uint32_t count = counted(list, end, 2, where);
+        for (std::uint32_t i = 0; i < count && !problem_; ++i)
+            if (le16(&b_[list + 2 + 2 * i]) >= faces_)
+                return fail(where + " names a face the object lacks");
+    }
+
+    void fail(const std::string& what) {
+        if (!problem_)
+            problem_ = damaged(what);
+    }
+
+    static constexpr int kDeepest = 64;
+    const Bytes& b_;
+    int depth_ = 0;
+    Problem problem_;
+    std::vector<std::string> textures_;
+    // Of the object being walked: its points come before its faces.
+    std::uint32_t vertices_ = 0, uvs_ = 0, faces_ = 0, highestCorner_ = 0;
+};
+
+} // namespace
+
+ModelWalk walk3ds(const Bytes& bytes) { return Walker(bytes).run(); }
+
+} // namespace grallow::media

@@ -1,0 +1,14 @@
+#pragma once
+// The chunk tree of a 3D Studio (.3ds) file, walked against the file's length.
+// The engine's reader loops until a chunk's bytes are used up, so a chunk
+// shorter than its header, or one that claims more than its parent holds,
+// keeps it reading for ever; counts that outgrow their chunk make it read
+// another chunk's bytes as geometry.
+#include "media/Bytes.h"
+#include "media/ModelWalk.h"
+
+namespace grallow::media {
+
+ModelWalk walk3ds(const Bytes& bytes);
+
+} // namespace grallow::media

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real game with one damaged media file at a time, in a copy of the media
+# folder: through the menus to a match (Exhibition or For Fun, then START) and
+# out again with F12.  Every run must end with exit 0 in good time and name
+# the damaged file on standard error.
+set -uo pipefail
+game="$1"
+. "$(dirname "$0")/lib/x11.sh"
+media="$(cd "$(dirname "$game")/../../media" && pwd -P)" || fail "no media folder beside $game"
+
+# file, damage, the set-up screen that leads to a match using it
+cases=(
+  "ece17de44843a5cf.jpg cut50 exhibition"  # the menu picture, shown on every screen
+  "str7/bridge.3ds bogus-length for-fun"   # the street ground
+  "trovik.b3d cut50 exhibition"            # every player
+  "noucamp/pitch.jpg cut50 exhibition"     # a picture the ground model names
+  "fontlucida.png random exhibition"       # the menu and score font
+  "duduk.wav missing exhibition"           # the whistle at kick-off
+)
+
+# Damages a file in place.
+damage() {
+  local file="$1" how="$2" size
+  size=$(stat -c %s "$file")
+  case "$how" in
+    missing) rm -f "$file" ;;
+    cut50) truncate -s $((size / 2)) "$file" ;;
+    random) head -c "$size" /dev/urandom >"$file" ;;
+    # the first chunk inside the model claims 0 bytes, less than its own header
+    bogus-length) printf '\000\000\000\000' | dd of="$file" bs=1 seek=8 conv=notrunc status=none ;;
+    *) fail "unknown damage $how" ;;
+  esac
+}
+
+# Waits up to 10 s until no game window is left from an earlier run.
+no_game_window() {
+  for _ in $(seq 100); do
+    xwininfo -root -children 2>/dev/null | grep -q '1280x768+' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Runs one case in a fresh tree T (T/bin/linux/grallow, T/media) and fails
+# the subshell it runs in when anything goes wrong.
+run_case() {
+  local file="$1" how="$2" screen="$3" name err win code
+  name="damaged-$(echo "$file-$how" | tr '/.' '__')"
+  # not local: the trap runs after the function has returned
+  pid=""
+  tree=$(mktemp -d)
+  trap 'if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi; rm -rf "$tree"' EXIT
+  mkdir -p "$tree/bin/linux"
+  cp "$game" "$tree/bin/linux/grallow"
+  cp -r "$media" "$tree/media"
+  damage "$tree/media/$file" "$how"
+  no_game_window || fail "the window of the run before is still there"
+  err="$E2E_OUT/$name.stderr.txt"
+  (cd "$tree/bin/linux" && exec ./grallow) >"$E2E_OUT/$name.stdout.txt" 2>"$err" &
+  pid=$!
+
+  win=$(wait_window_of_size 1280x768) || fail "$file $how: no window"
+  focus "$win"
+  wait_title "$win" "Grallow by Vintrel" || fail "$file $how: no start menu"
+  if [ "$screen" = exhibition ]; then
+    click_at "$win" 60 156
+    wait_title "$win" "Exhibition (Traditional) Mode" || fail "$file $how: Exhibition did not open"
+  else
+    click_at "$win" 60 316
+    wait_title "$win" "For Fun Mode" || fail "$file $how: For Fun did not open"
+  fi
+  focus "$win"
+  click_at "$win" 530 436 # START
+  wait_title "$win" "Grallow by Vintrel [" ||
+    fail "$file $how: the match never started ($(kill -0 "$pid" 2>/dev/null && echo hanging || echo "ended with $(wait_exit "$pid")"))"
+  focus "$win"
+  press_key "$win" F12
+  code=$(wait_exit "$pid")
+  # The game is gone before the key-up reaches its window; left held in the
+  # server, F12 would repeat into the next game and end it at once.
+  xdotool keyup F12 2>/dev/null || true
+  [ "$code" = 0 ] || fail "$file $how: exit code $code"
+  local says="is damaged: "
+  [ "$how" = missing ] && says="is missing"
+  grep -qF "media/$file $says" "$err" || fail "$file $how: not named on standard error: $(cat "$err")"
+  [ "$(grep -cF "media/$file " "$err")" = 1 ] || fail "$file $how: reported more than once: $(cat "$err")"
+  echo "$file $how: exit 0, reported"
+}
+
+start_x
+failed=0
+for c in "${cases[@]}"; do
+  (run_case $c) || failed=1
+done
+[ "$failed" = 0 ] || fail "some damaged files were not survived"
+echo "damaged media ok"
