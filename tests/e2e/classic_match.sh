@@ -61,6 +61,6 @@ colour_is "$back" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "the men
 colour_is "$back" 5x250+637+450 "v > 0.8" || fail "the view moved while paused"
 
 press_key "$win" F12
-code=$(wait_exit "$pid")
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 echo "classic match ok, exit $code"

@@ -35,6 +35,6 @@ read_text "$scored" "$SCORE_BOX" 7 | grep -qE 'Red: ?[1-9]' ||
   fail "the computer did not score in 90 s: $(read_text "$scored" "$SCORE_BOX" 7 | tr '\n' '|')"
 
 press_key "$win" F12
-code=$(wait_exit "$pid")
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 echo "the computer scored; exit $code"

@@ -71,11 +71,13 @@ run_case() {
   fi
   focus "$win"
   click_at "$win" 530 436 # START
-  wait_title "$win" "Grallow by Vintrel [" ||
-    fail "$file $how: the match never started ($(kill -0 "$pid" 2>/dev/null && echo hanging || echo "ended with $(wait_exit "$pid")"))"
+  if ! wait_title "$win" "Grallow by Vintrel ["; then
+    if kill -0 "$pid" 2>/dev/null; then state=hanging; else wait_exit "$pid"; state="ended with $exit_code"; fi
+    fail "$file $how: the match never started ($state)"
+  fi
   focus "$win"
   press_key "$win" F12
-  code=$(wait_exit "$pid")
+  wait_exit "$pid"; code=$exit_code
   # The game is gone before the key-up reaches its window; left held in the
   # server, F12 would repeat into the next game and end it at once.
   xdotool keyup F12 2>/dev/null || true

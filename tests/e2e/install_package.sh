@@ -33,6 +33,6 @@ start_game /usr/games/grallow
 wait_text "$win" "$E2E_OUT/installed_menu.png" 100x32+10+460 "Quit To Linux" 7 ||
   fail "the installed game drew no start menu: $(tail -3 "$E2E_OUT/stderr.txt")"
 click_at "$win" 60 476  # Quit To Linux
-code=$(wait_exit "$pid")
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after Quit To Linux was $code"
 echo "installed $(basename "$deb"), menu drawn, exit $code"

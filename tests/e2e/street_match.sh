@@ -33,6 +33,6 @@ press_key "$win" Escape
 pause="$E2E_OUT/in_game_menu.png"
 wait_text "$win" "$pause" 100x32+10+220 "Quit To Linux" 7 || fail "Escape did not open the in-game menu"
 click_at "$win" 60 236  # Quit To Linux
-code=$(wait_exit "$pid")
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after Quit To Linux was $code"
 echo "street match ok, exit $code"

@@ -25,7 +25,7 @@ wait_text "$win" "$E2E_OUT/credits.png" 270x120+112+130 "Artificial intelligence
   fail "no credits window"
 
 click_at "$win" 60 476  # Quit To Linux
-code=$(wait_exit "$pid")
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after Quit To Linux was $code"
 
 grep -qx "Joystick support is enabled and 0 joystick(s) are present." "$E2E_OUT/stdout.txt" ||

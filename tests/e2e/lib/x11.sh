@@ -59,14 +59,17 @@ picture_spread() {
   convert "$1" -colorspace Gray -format "%[fx:standard_deviation]" info:
 }
 
-# Waits up to 20 s for a process to end and prints its exit code.
+# Waits up to 20 s for a process started by this shell to end and sets
+# exit_code to its exit code (or "timeout").  Only this shell can collect a
+# child's exit code: call it directly, not in $( ), whose subshell would
+# find the game already gone.
 wait_exit() {
   local pid="$1"
+  exit_code=timeout
   for _ in $(seq 200); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; echo $?; return 0; fi
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; exit_code=$?; return 0; fi
     sleep 0.1
   done
-  echo timeout
 }
 
 # Gives the window the keyboard focus.  Without a window manager nobody else
