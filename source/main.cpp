@@ -124,9 +124,11 @@ int main(int argc, char** argv) {
         if (computer)
             cpu::postInput(receiver, 2, computer->think(*match, now));
         runFrame(*match, now);
-        if (receiver.IsKeyDown(KEY_F12))
+        const bool quit = receiver.WasKeyPressed(KEY_F12), pause = receiver.WasKeyPressed(KEY_ESCAPE);
+        receiver.frameLooked();
+        if (quit)
             break;
-        if (receiver.IsKeyDown(KEY_ESCAPE))
+        if (pause)
             pauseMatch(receiver, menuReceiver, gameTime);
         drawFrame(*match);
         updateCaption(*match, driver->getFPS());

@@ -6,7 +6,7 @@ using namespace irr;
 
 void checkCamera(Match& m) {
     MatchState& s = m.state;
-    const bool down = m.receiver->IsKeyDown(KEY_KEY_0);
+    const bool down = m.receiver->WasKeyPressed(KEY_KEY_0);
     if (!down)
         s.pressedcam = false;
     if (down && !s.pressedcam) {

@@ -63,6 +63,27 @@ void writeBack(Match& m) {
     p2->setPosition(s.nodePosition2);
 }
 
+// A once-per-press key let go since the last frame ends its press, even if
+// it is down again now: that is a new press.
+void forgetReleasedPresses(Match& m) {
+    const MyEventReceiver& r = *m.receiver;
+    MatchState& s = m.state;
+    const struct {
+        EKEY_CODE key;
+        bool& pressed;
+    } keys[] = {{KEY_KEY_S, s.presseds}, {KEY_KEY_A, s.presseda}, {KEY_KEY_D, s.pressedd}, {KEY_KEY_0, s.pressedcam}};
+    for (const auto& k : keys)
+        if (r.WasKeyReleased(k.key))
+            k.pressed = false;
+    const struct {
+        u32 button;
+        bool& pressed;
+    } buttons[] = {{2, s.presseds2}, {3, s.presseda2}, {1, s.pressedd2}};
+    for (const auto& b : buttons)
+        if (r.WasButtonReleased(b.button))
+            b.pressed = false;
+}
+
 void readStick(Match& m) {
     const SEvent::SJoystickEvent& joy = m.receiver->GetJoystickState();
     m.state.moveHorizontal = f32(joy.Axis[SEvent::SJoystickEvent::AXIS_X] / 32767.0);
@@ -132,6 +153,7 @@ void runFrame(Match& m, u32 now) {
     s.now = now;
     s.frameDeltaTime = f32(u32(now - s.then) / 1000.0);
     s.then = now;
+    forgetReleasedPresses(m);
     readWorkingCopies(m);
 
     // The frame's calls, in their fixed order.

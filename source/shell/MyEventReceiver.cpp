@@ -13,6 +13,7 @@ MyEventReceiver::MyEventReceiver() {
         down = false;
     for (bool& spent : PressSpent)
         spent = false;
+    frameLooked();
     std::memset(&JoystickState, 0, sizeof JoystickState);
 }
 
@@ -23,14 +24,24 @@ bool MyEventReceiver::OnEvent(const SEvent& event) {
         // A key code outside the table is ignored rather than written out of bounds.
         const unsigned key = unsigned(event.KeyInput.Key);
         if (key < unsigned(keyCount)) {
-            KeyIsDown[key] = event.KeyInput.PressedDown;
-            // A held key repeats its press: only a release ends a spent press.
-            if (!event.KeyInput.PressedDown)
+            const bool down = event.KeyInput.PressedDown;
+            // A held key repeats its press: only a change of state is a press
+            // or a release, and only a release ends a spent press.
+            if (down && !KeyIsDown[key])
+                KeyPressed[key] = true;
+            if (!down) {
+                KeyReleased[key] = KeyReleased[key] || KeyIsDown[key];
                 PressSpent[key] = false;
+            }
+            KeyIsDown[key] = down;
         }
     }
-    if (event.EventType == EET_JOYSTICK_INPUT_EVENT && event.JoystickEvent.Joystick == 0)
+    if (event.EventType == EET_JOYSTICK_INPUT_EVENT && event.JoystickEvent.Joystick == 0) {
+        const u32 before = JoystickState.ButtonStates, now = event.JoystickEvent.ButtonStates;
+        ButtonsPressed |= now & ~before;
+        ButtonsReleased |= before & ~now;
         JoystickState = event.JoystickEvent;
+    }
     // Pass every input event on, so the GUI still sees the mouse.
     return false;
 }
@@ -40,10 +51,37 @@ bool MyEventReceiver::IsKeyDown(EKEY_CODE keyCode) const {
     return key < unsigned(keyCount) && KeyIsDown[key] && !PressSpent[key];
 }
 
+bool MyEventReceiver::WasKeyPressed(EKEY_CODE keyCode) const {
+    const unsigned key = unsigned(keyCode);
+    return IsKeyDown(keyCode) || (key < unsigned(keyCount) && KeyPressed[key]);
+}
+
+bool MyEventReceiver::WasButtonPressed(u32 button) const {
+    return JoystickState.IsButtonPressed(button) || (button < 32 && (ButtonsPressed >> button & 1u));
+}
+
+bool MyEventReceiver::WasKeyReleased(EKEY_CODE keyCode) const {
+    const unsigned key = unsigned(keyCode);
+    return key < unsigned(keyCount) && KeyReleased[key];
+}
+
+bool MyEventReceiver::WasButtonReleased(u32 button) const {
+    return button < 32 && (ButtonsReleased >> button & 1u);
+}
+
+void MyEventReceiver::frameLooked() {
+    for (int i = 0; i < keyCount; ++i)
+        KeyPressed[i] = KeyReleased[i] = false;
+    ButtonsPressed = ButtonsReleased = 0;
+}
+
 void MyEventReceiver::releaseKey(EKEY_CODE keyCode) {
     const unsigned key = unsigned(keyCode);
-    if (key < unsigned(keyCount) && KeyIsDown[key])
+    if (key >= unsigned(keyCount))
+        return;
+    if (KeyIsDown[key])
         PressSpent[key] = true;
+    KeyPressed[key] = false;
 }
 
 } // namespace grallow

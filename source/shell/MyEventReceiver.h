@@ -1,6 +1,8 @@
 #pragma once
 // Records the keyboard and joystick 0 during a match; the frame's functions
-// poll it once per frame.
+// poll it once per frame.  A press whose down and up both fall between two
+// frames would go unseen by a poll, so the receiver also remembers, until
+// the frame has looked, that a key or button went down or up.
 #include <irrlicht.h>
 
 namespace grallow {
@@ -13,6 +15,17 @@ public:
     virtual bool IsKeyDown(irr::EKEY_CODE keyCode) const;
     const irr::SEvent::SJoystickEvent& GetJoystickState() const { return JoystickState; }
 
+    // For the once-per-press keys and buttons: down now, or pressed since
+    // the frame last looked (a tap between two frames still counts once).
+    bool WasKeyPressed(irr::EKEY_CODE keyCode) const;
+    bool WasButtonPressed(irr::u32 button) const;
+    // Whether the key or button went up since the frame last looked: a
+    // press after that is a new one, even if it is down again now.
+    bool WasKeyReleased(irr::EKEY_CODE keyCode) const;
+    bool WasButtonReleased(irr::u32 button) const;
+    // The frame has looked: the presses and releases since are forgotten.
+    void frameLooked();
+
     // Spends a key's current press: it reads up until it is released and
     // pressed again (Escape when play resumes, so that one press opens the
     // menu once however long it is held).
@@ -22,7 +35,11 @@ private:
     static constexpr int keyCount = 255;
     bool KeyIsDown[keyCount];
     bool PressSpent[keyCount];
+    bool KeyPressed[keyCount];
+    bool KeyReleased[keyCount];
     irr::SEvent::SJoystickEvent JoystickState;
+    irr::u32 ButtonsPressed = 0;
+    irr::u32 ButtonsReleased = 0;
 };
 
 } // namespace grallow

@@ -12,7 +12,7 @@ Side team1(Match& m) {
     const bool street = m.scene.mode == STREET;
     return {1, m.scene.t1players, m.scene.playernames, s.selectedplayer, s.nodePosition,
             s.passtime1, m.scene.t2players, s.selectedplayer2,
-            r.IsKeyDown(KEY_KEY_S), r.IsKeyDown(KEY_KEY_A), r.IsKeyDown(KEY_KEY_D),
+            r.WasKeyPressed(KEY_KEY_S), r.WasKeyPressed(KEY_KEY_A), r.WasKeyPressed(KEY_KEY_D),
             s.presseds, s.presseda, s.pressedd,
             s.t1throwinguard, s.rightout, s.upleftcorner, s.downleftcorner,
             s.leftout, s.uprightcorner, s.downrightcorner,
@@ -22,11 +22,11 @@ Side team1(Match& m) {
 
 Side team2(Match& m) {
     MatchState& s = m.state;
-    const SEvent::SJoystickEvent& joy = m.receiver->GetJoystickState();
+    const MyEventReceiver& r = *m.receiver;
     const bool street = m.scene.mode == STREET;
     return {2, m.scene.t2players, m.scene.playernames2, s.selectedplayer2, s.nodePosition2,
             s.passtime2, m.scene.t1players, s.selectedplayer,
-            joy.IsButtonPressed(2), joy.IsButtonPressed(3), joy.IsButtonPressed(1),
+            r.WasButtonPressed(2), r.WasButtonPressed(3), r.WasButtonPressed(1),
             s.presseds2, s.presseda2, s.pressedd2,
             s.t2throwinguard, s.leftout, s.uprightcorner, s.downrightcorner,
             s.rightout, s.upleftcorner, s.downleftcorner,

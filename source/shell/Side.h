@@ -19,8 +19,8 @@ struct Side {
     Player* const* opponents;
     int& opponentSelected;
 
-    // Controls: whether each action's key or button is down, and its
-    // once-per-press flag.
+    // Controls: whether each action's key or button is down or was pressed
+    // since the last frame, and its once-per-press flag.
     bool sDown, aDown, dDown;
     bool& presseds;
     bool& presseda;

@@ -44,6 +44,8 @@ void closeInGameMenu(const OpenInGameMenu& menu, MyEventReceiver& receiver) {
             element->remove();
     device->setEventReceiver(&receiver);
     receiver.releaseKey(KEY_ESCAPE);
+    // What was pressed in the menu was for the menu.
+    receiver.frameLooked();
 }
 
 } // namespace grallow

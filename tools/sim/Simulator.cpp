@@ -166,6 +166,7 @@ void Simulator::frames(long count) {
             if (computer)
                 grallow::cpu::postInput(receiver_, computer->team(), computer->think(m, now_));
         grallow::runFrame(m, now_);
+        receiver_.frameLooked();
         grallow::drawFrame(m);
         // The null driver's own frame rate follows the wall clock; the
         // simulator reports the rate of its game time instead.

@@ -85,12 +85,11 @@ click_at() {
   sleep 0.3
 }
 
-# Holds a key down for a moment: the game reads keys once a frame, and a
-# press and release within one frame would go unseen.
+# Taps a key, as a quick finger does: down and up at once.  The game acts
+# on a press even when both fall between two of its frames.
 press_key() {
-  xdotool keydown --window "$1" "$2" 2>/dev/null
-  sleep 0.3
-  xdotool keyup --window "$1" "$2" 2>/dev/null || true
+  xdotool key --window "$1" "$2" 2>/dev/null
+  sleep 0.1
 }
 
 # Prints the mean red, green, blue and grey (0..1) of a part of a picture,
