@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/Possession.h"
+#include "control/RestartSide.h"
 #include "control/ReceiverSearch.h"
 #include "cpu/PadFor.h"
 #include "cpu/Tactics.h"
@@ -20,20 +21,6 @@ Side sideOf(const Match& m, int team) { return teamSide(const_cast<Match&>(m), t
 bool anyHolds(Player* const* players, int count) {
     for (int i = 0; i < count; ++i)
         if (players[i]->hasball)
-            return true;
-    return false;
-}
-
-// The kick-off is ours when one of us holds the ball, or stands beside it
-// at the centre before anyone has taken it.
-bool ownKickOff(const Match& m, const Side& side) {
-    const int pn = m.scene.pn;
-    if (anyHolds(side.players, pn))
-        return true;
-    if (anyHolds(side.opponents, pn))
-        return false;
-    for (int i = 0; i < pn; ++i)
-        if (groundDistance(side.players[i]->getPosition(), m.scene.ball->getPosition()) <= 30)
             return true;
     return false;
 }
@@ -66,10 +53,7 @@ PadInput CpuPlayer::think(const Match& m, u32 now) {
     const bool mayPress = !pressedLastFrame_;
     pressedLastFrame_ = false;
 
-    const bool ownRestartPending =
-        s.goalguard ? ownKickOff(m, side)
-                    : side.throwinguard || side.goalkick || side.upperCorner || side.lowerCorner;
-    if (ownRestartPending) {
+    if (restartSide(m) == team_) {
         wanted_ = Button::none;
         if (!restartAt_) {
             restartAt_ = now + u32(settings_.restartPauseMs * random_.between(0.8, 1.2));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Invariants.h"
+#include "control/RestartSide.h"
 #include "SimFixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ComputerMatch, KeyboardAloneTeam2PlaysOnAndScores) {
         if (held) {
             run(std::string("key ") + held + " up");
             held = nullptr;
-        } else if (frame % 60 == 0 && sim::restartTaker(match()) == 1) {
+        } else if (frame % 60 == 0 && grallow::restartSide(match()) == 1) {
             held = state().goalguard ? "KEY_KEY_S" : "KEY_KEY_A";
             run(std::string("key ") + held + " down");
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/RestartSide.h"
 #include "shell/Side.h"
 
 namespace sim {
@@ -91,36 +92,11 @@ std::string checkNumbers(const Match& m) {
 
 } // namespace
 
-std::optional<int> restartTaker(Match& m) {
-    const MatchState& s = m.state;
-    for (int team = 1; team <= 2; ++team) {
-        const grallow::Side side = grallow::teamSide(m, team);
-        if (side.throwinguard || side.goalkick || side.upperCorner || side.lowerCorner)
-            return team;
-    }
-    if (!s.goalguard)
-        return std::nullopt;
-    const core::vector3df ball = m.scene.ball->getPosition();
-    for (int team = 1; team <= 2; ++team) {
-        const grallow::Side side = grallow::teamSide(m, team);
-        for (int i = 0; i < m.scene.pn; ++i)
-            if (side.players[i]->hasball)
-                return team;
-    }
-    // Nobody holds it yet: the kick-off side has its player 0 beside the ball.
-    for (int team = 1; team <= 2; ++team) {
-        const core::vector3df p = grallow::teamSide(m, team).players[0]->getPosition();
-        if (std::hypot(p.X - ball.X, p.Z - ball.Z) <= 30)
-            return team;
-    }
-    return std::nullopt;
-}
-
 std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computerPlays[2]) {
     const MatchState& s = m.state;
     if (restartsPending(s) > 1)
         return std::to_string(restartsPending(s)) + " restarts are pending at once";
-    const std::optional<int> taker = restartTaker(m);
+    const std::optional<int> taker = grallow::restartSide(m);
     if (waiting_ && taker != waiting_) {
         ++restartsTaken_[*waiting_ - 1];
         waiting_.reset();

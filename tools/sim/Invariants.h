@@ -12,10 +12,6 @@
 
 namespace sim {
 
-// The team whose kick-off, throw-in, goal kick or corner is pending, if any
-// (for a kick-off: the side holding the ball, or the side beside it).
-std::optional<int> restartTaker(grallow::Match& m);
-
 class Invariants {
 public:
     // Looks at the match after a frame of `frameMs`; `computerPlays[t - 1]`

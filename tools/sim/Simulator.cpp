@@ -209,14 +209,13 @@ void Simulator::computer(const std::vector<std::string>& words) {
     }
 }
 
-// The script's own input comes back: no key the computer held stays down.
+// The script's own input comes back: team 1's keys the computer held are let
+// go, and team 2's stick is what the script last set.
 void Simulator::releaseComputerInput(int team) {
-    if (team == 2) {
+    if (team == 2)
         postJoystick();
-        return;
-    }
-    for (EKEY_CODE key : {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_KEY_S, KEY_KEY_A, KEY_KEY_D})
-        press(key, false);
+    else
+        grallow::cpu::postInput(receiver_, 1, {});
 }
 
 // monkey SEED MINUTES: a soak run on random input.  Alone in a script the
