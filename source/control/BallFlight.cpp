@@ -4,7 +4,7 @@
 
 #include "control/ArcFlight.h"
 
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 #include "sound/SoundEngine.h"
 
 namespace grallow {

@@ -4,8 +4,8 @@
 // the eight running directions they make.
 #include <optional>
 
-#include "control/Movement.h"
-#include "shell/MatchState.h"
+#include "match/MatchState.h"
+#include "pitch/Movement.h"
 
 namespace grallow {
 

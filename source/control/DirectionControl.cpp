@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "control/ControlPad.h"
-#include "control/Movement.h"
-#include "shell/Side.h"
+#include "match/Side.h"
+#include "pitch/Movement.h"
 
 namespace grallow {
 

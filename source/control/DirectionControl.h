@@ -1,7 +1,7 @@
 #pragma once
 // The selected player of each team runs and turns where the arrow keys (team
 // 1) or the stick (team 2) point, and dribbles the ball 30 units ahead.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

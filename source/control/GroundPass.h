@@ -2,7 +2,7 @@
 // The S action: pick the receiver of an own restart, pass along the ground
 // to the team-mate in the facing sector (or kick straight ahead), take the
 // kick-off, or switch to the team-mate nearest the ball.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -5,7 +5,7 @@
 #include "control/BallFlight.h"
 #include "control/Possession.h"
 #include "control/ReceiverSearch.h"
-#include "shell/Side.h"
+#include "match/Side.h"
 
 namespace grallow {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The A action: take an own throw-in, goal kick or corner to the selected
 // player, play a lofted pass in an arc, or tackle.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

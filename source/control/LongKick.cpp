@@ -2,8 +2,8 @@
 
 #include "control/BallFlight.h"
 #include "control/ReceiverSearch.h"
-#include "control/Restarts.h"
-#include "shell/Side.h"
+#include "match/Side.h"
+#include "pitch/Restarts.h"
 
 namespace grallow {
 

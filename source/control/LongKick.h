@@ -1,7 +1,7 @@
 #pragma once
 // The D action: the long high kick (shot and clearance), the long goal kick
 // to the farthest team-mate, and the corner to the middle of the end line.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Side.h"
+#include "match/Side.h"
 
 namespace grallow {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A free ball goes to the selected player who comes within 30 units of it.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "control/Possession.h"
-#include "control/RestartSide.h"
 #include "control/ReceiverSearch.h"
 #include "cpu/PadFor.h"
 #include "cpu/Tactics.h"
+#include "match/RestartSide.h"
 
 namespace grallow::cpu {
 

@@ -11,7 +11,7 @@
 #include "cpu/CpuSettings.h"
 #include "cpu/PadInput.h"
 #include "cpu/Random.h"
-#include "shell/Side.h"
+#include "match/Side.h"
 
 namespace grallow::cpu {
 

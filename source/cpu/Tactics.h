@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "control/Movement.h"
-#include "shell/Side.h"
+#include "match/Side.h"
+#include "pitch/Movement.h"
 
 namespace grallow::cpu {
 

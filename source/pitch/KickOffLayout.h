@@ -4,8 +4,8 @@
 // teams stand in formation in their own half.
 #include <irrlicht.h>
 
+#include "pitch/GameMode.h"
 #include "pitch/Stadium.h"
-#include "shell/GameMode.h"
 
 namespace grallow {
 

@@ -2,9 +2,9 @@
 // Both squads at their starting places, and the players' display names.
 #include <irrlicht.h>
 
+#include "pitch/GameMode.h"
 #include "pitch/Player.h"
 #include "pitch/Stadium.h"
-#include "shell/GameMode.h"
 
 namespace grallow {
 

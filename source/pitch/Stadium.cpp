@@ -1,7 +1,7 @@
 #include "pitch/Stadium.h"
 
 #include "media/CheckedLoad.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 
 namespace grallow {
 

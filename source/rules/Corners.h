@@ -2,7 +2,7 @@
 // Corners: the defenders sent the ball over their own end line outside the
 // goal.  In street mode a corner is counted instead (every third is a goal)
 // and the defenders restart with a goal kick.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Goal kicks: the attackers sent the ball over the end line outside the goal.
+#include "match/Match.h"
 #include "rules/EndLines.h"
 #include "rules/Referee.h"
-#include "shell/Match.h"
 
 namespace grallow {
 

@@ -1,11 +1,11 @@
 #include "rules/Goals.h"
 
-#include "control/Movement.h"
+#include "media/MediaPath.h"
 #include "pitch/KickOffLayout.h"
+#include "pitch/Movement.h"
 #include "rules/EndLines.h"
 #include "rules/JudgedBall.h"
 #include "rules/Referee.h"
-#include "shell/MediaPath.h"
 #include "sound/SoundEngine.h"
 
 namespace grallow {

@@ -1,7 +1,7 @@
 #pragma once
 // Goals: counted, whistled and celebrated, followed by the kick-off layout
 // with the conceding team to kick off.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -7,8 +7,8 @@
 // so the decision does not depend on the frame length.
 #include <irrlicht.h>
 
+#include "match/Match.h"
 #include "pitch/Stadium.h"
-#include "shell/Match.h"
 
 namespace grallow {
 

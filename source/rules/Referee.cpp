@@ -1,6 +1,6 @@
 #include "rules/Referee.h"
 
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 #include "sound/SoundEngine.h"
 
 namespace grallow {

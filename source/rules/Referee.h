@@ -3,7 +3,7 @@
 // putting a player (and his floating name) on a spot.
 #include <irrlicht.h>
 
-#include "shell/Side.h"
+#include "match/Side.h"
 
 namespace grallow {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Throw-ins: the ball crossed a side line; the side that did not play it
 // last throws it in from where it went out.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

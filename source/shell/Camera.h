@@ -1,7 +1,7 @@
 #pragma once
 // The one camera: the 0 key switches between the broadcast view and the
 // follow view; restarts and goal celebrations have fixed close-ups.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/MatchState.h"
+#include "match/MatchState.h"
 
 namespace grallow {
 

@@ -1,8 +1,8 @@
 #include "shell/OnScreenTexts.h"
 
 #include "media/CheckedLoad.h"
+#include "media/MediaPath.h"
 #include "shell/MatchClock.h"
-#include "shell/MediaPath.h"
 
 namespace grallow {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player reads during a match: a name over each selected player,
 // the two name boxes at the bottom and the score box with the clock.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "control/Movement.h"
+#include "pitch/Movement.h"
+#include "pitch/NameLabel.h"
 #include "pitch/Player.h"
 #include "pitch/Stadium.h"
-#include "shell/NameLabel.h"
 
 namespace grallow {
 

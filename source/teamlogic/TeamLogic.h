@@ -1,7 +1,7 @@
 #pragma once
 // Every player no human controls takes his place by the ball's zone and by
 // which team holds the ball.
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

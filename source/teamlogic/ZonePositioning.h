@@ -3,8 +3,8 @@
 // and target set, the targets, and every player's step toward his own.
 #include <irrlicht.h>
 
+#include "match/Match.h"
 #include "pitch/GroundCatalogue.h"
-#include "shell/Match.h"
 #include "teamlogic/Zones.h"
 
 namespace grallow {

@@ -1,10 +1,10 @@
 #include "ui/GUIEventReceiver.h"
 
+#include "input/EngineLog.h"
 #include "media/CheckedLoad.h"
-#include "shell/EngineLog.h"
-#include "shell/Globals.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 #include "ui/FindElement.h"
+#include "ui/Globals.h"
 #include "ui/MenuIds.h"
 #include "ui/UserInterface.h"
 

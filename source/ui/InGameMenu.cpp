@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Globals.h"
+#include "ui/Globals.h"
 #include "ui/UserInterface.h"
 
 namespace grallow {

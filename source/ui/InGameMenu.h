@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/MyEventReceiver.h"
+#include "input/MyEventReceiver.h"
 
 namespace grallow {
 

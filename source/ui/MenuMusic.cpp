@@ -1,6 +1,6 @@
 #include "ui/MenuMusic.h"
 
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 
 namespace grallow {
 

@@ -1,7 +1,7 @@
 #include "ui/ProgressBar.h"
 
 #include "media/CheckedLoad.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 
 namespace grallow {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "media/CheckedLoad.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 #include "ui/MenuIds.h"
 
 namespace grallow {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Invariants.h"
-#include "control/RestartSide.h"
 #include "SimFixture.h"
+#include "match/RestartSide.h"
 
 namespace {
 

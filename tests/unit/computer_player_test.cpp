@@ -8,7 +8,7 @@
 #include "cpu/CpuInput.h"
 #include "cpu/CpuPlayer.h"
 #include "cpu/PadFor.h"
-#include "shell/MyEventReceiver.h"
+#include "input/MyEventReceiver.h"
 
 namespace {
 

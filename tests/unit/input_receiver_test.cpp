@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "input/MyEventReceiver.h"
 #include "shell/JoystickReport.h"
-#include "shell/MyEventReceiver.h"
 
 using namespace irr;
 using grallow::MyEventReceiver;

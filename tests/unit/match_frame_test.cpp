@@ -2,6 +2,7 @@
 
 #include "SimFixture.h"
 #include "shell/MatchClock.h"
+#include "shell/MatchFrame.h"
 #include "sound/RecordingSoundEngine.h"
 
 using namespace irr;

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "ProcessRun.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 
 #include "ProcessRun.h"
 #include "SimFixture.h"
-#include "shell/Globals.h"
 #include "ui/GUIEventReceiver.h"
+#include "ui/Globals.h"
 #include "ui/InGameMenu.h"
 #include "ui/MenuIds.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SimFixture.h"
-#include "shell/Globals.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 #include "ui/GUIEventReceiver.h"
+#include "ui/Globals.h"
 #include "ui/InGameMenu.h"
 #include "ui/MenuIds.h"
 #include "ui/UserInterface.h"

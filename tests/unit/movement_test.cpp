@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SimFixture.h"
-#include "control/Movement.h"
+#include "pitch/Movement.h"
 
 using namespace irr;
 using grallow::Direction;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "SimFixture.h"
+#include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
 #include "pitch/Squads.h"
-#include "shell/MediaPath.h"
 
 using namespace irr;
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "pitch/GameMode.h"
 #include "pitch/GroundCatalogue.h"
-#include "shell/GameMode.h"
 #include "teamlogic/ZoneTargets.h"
 #include "teamlogic/Zones.h"
 

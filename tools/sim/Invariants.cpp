@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/RestartSide.h"
-#include "shell/Side.h"
+#include "match/RestartSide.h"
+#include "match/Side.h"
 
 namespace sim {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace sim {
 

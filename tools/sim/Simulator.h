@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cpu/CpuPlayer.h"
-#include "shell/Match.h"
-#include "shell/MyEventReceiver.h"
+#include "input/MyEventReceiver.h"
+#include "match/Match.h"
 #include "sound/RecordingSoundEngine.h"
 #include "ui/GUIEventReceiver.h"
 

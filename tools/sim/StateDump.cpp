@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "match/MatchStateFields.h"
 #include "shell/MatchClock.h"
-#include "shell/MatchStateFields.h"
 
 namespace sim {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The whole observable state of a match as one JSON value.
 #include "Json.h"
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace sim {
 

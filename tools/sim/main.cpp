@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "Simulator.h"
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {

@@ -3,7 +3,7 @@
 // the computer player answers and the soak driver times.
 #include <optional>
 
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 

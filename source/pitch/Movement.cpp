@@ -1,4 +1,4 @@
-#include "control/Movement.h"
+#include "pitch/Movement.h"
 
 #include <climits>
 #include <cmath>

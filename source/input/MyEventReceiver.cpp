@@ -1,8 +1,8 @@
-#include "shell/MyEventReceiver.h"
+#include "input/MyEventReceiver.h"
 
 #include <cstring>
 
-#include "shell/EngineLog.h"
+#include "input/EngineLog.h"
 
 namespace grallow {
 

@@ -1,9 +1,11 @@
 #pragma once
 // One team's view of the match: everything the twin functions of the two
-// teams differ in, so that each control and action is written once.
+// teams differ in, so that each control and action is written once.  It is
+// built field by field by name, so two fields of one type cannot be swapped
+// unseen, and a reference left out does not compile.
 #include <irrlicht.h>
 
-#include "shell/Match.h"
+#include "match/Match.h"
 
 namespace grallow {
 
@@ -21,7 +23,9 @@ struct Side {
 
     // Controls: whether each action's key or button is down or was pressed
     // since the last frame, and its once-per-press flag.
-    bool sDown, aDown, dDown;
+    bool sDown;
+    bool aDown;
+    bool dDown;
     bool& presseds;
     bool& presseda;
     bool& pressedd;
@@ -31,7 +35,9 @@ struct Side {
     bool& goalkick;
     bool& upperCorner;
     bool& lowerCorner;
-    bool otherGoalkick, otherUpperCorner, otherLowerCorner;
+    bool otherGoalkick;
+    bool otherUpperCorner;
+    bool otherLowerCorner;
 
     int attackedEndLine;      // Z of the end line this side attacks
     int ownEndLine;           // Z of the end line this side defends

@@ -1,8 +1,8 @@
-#include "control/RestartSide.h"
+#include "match/RestartSide.h"
 
 #include <cmath>
 
-#include "shell/Side.h"
+#include "match/Side.h"
 
 namespace grallow {
 

@@ -1,48 +1,24 @@
-#include "shell/Match.h"
+#include "shell/MatchFrame.h"
 
 #include "control/DirectionControl.h"
 #include "control/GroundPass.h"
 #include "control/LoftedPass.h"
 #include "control/LongKick.h"
 #include "control/Possession.h"
-#include "media/CheckedLoad.h"
-#include "pitch/Squads.h"
 #include "rules/Corners.h"
 #include "rules/GoalKicks.h"
 #include "rules/Goals.h"
 #include "rules/ThrowIns.h"
-#include "teamlogic/TeamLogic.h"
 #include "shell/Camera.h"
 #include "shell/MatchClock.h"
 #include "shell/OnScreenTexts.h"
-#include "shell/MediaPath.h"
-#include "sound/SoundEngine.h"
+#include "teamlogic/TeamLogic.h"
 
 namespace grallow {
 
 using namespace irr;
 
 namespace {
-
-void createBall(MatchScene& sc) {
-    scene::IAnimatedMeshSceneNode* ball = sc.smgr->addAnimatedMeshSceneNode(
-        media::loadMesh(sc.smgr, mediaFile("balls/orvenda.3ds")), nullptr, -1, core::vector3df(0, 0, 0),
-        core::vector3df(0, 0, 0), core::vector3df(1, 1, 1));
-    if (ball) {
-        ball->setMaterialFlag(video::EMF_LIGHTING, false);
-        ball->setPosition(core::vector3df(0, 0, 0));
-        sc.ball = ball;
-    } else {
-        sc.ball = sc.smgr->addEmptySceneNode();
-    }
-}
-
-void createSky(MatchScene& sc) {
-    sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
-    sc.smgr->addSkyDomeSceneNode(media::loadPicture(sc.driver, mediaFile("skydome.jpg")), 16, 8, 0.95f, 2.0f,
-                                 1000.0f);
-    sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
-}
 
 // The selected players' working copies, reloaded from their nodes.
 void readWorkingCopies(Match& m) {
@@ -91,60 +67,6 @@ void readStick(Match& m) {
 }
 
 } // namespace
-
-MatchScene::~MatchScene() {
-    for (int i = 0; i < maxPlayers; ++i) {
-        delete t1players[i];
-        delete t2players[i];
-        delete playernames[i];
-        delete playernames2[i];
-    }
-    delete stat;
-}
-
-std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver& receiver, gamemode mode,
-                                  unsigned stadiumselect) {
-    auto match = std::make_unique<Match>();
-    match->receiver = &receiver;
-    MatchScene& sc = match->scene;
-    MatchState& s = match->state;
-    sc.device = device;
-    sc.driver = device->getVideoDriver();
-    sc.smgr = device->getSceneManager();
-    sc.guienv = device->getGUIEnvironment();
-    sc.mode = mode;
-    sc.ground = stadiumselect;
-
-    sc.stat = buildStadium(*findGround(stadiumselect), sc.smgr);
-    sc.pn = playersPerTeam(mode);
-    loadPlayers(sc.t1players, sc.t2players, sc.smgr, sc.driver, sc.stat, mode);
-    for (int i = 0; i < sc.pn; ++i) {
-        sc.namearray1[i] = team1Names[i];
-        sc.namearray2[i] = team2Names[i];
-    }
-    createNameLabels(sc);
-    createBall(sc);
-
-    sc.node2 = sc.smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100),
-                                           -1, true);
-    sc.node2->setFarValue(8000);
-    device->getCursorControl()->setVisible(false);
-    createSky(sc);
-
-    s.lastFPS = -1;
-    s.then = s.timekeeper = device->getTimer()->getTime();
-    s.newballPosition = s.oldballPosition = sc.ball->getPosition();
-    s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
-    s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();
-    match->ballPathStart = sc.ball->getPosition();
-    createTextBoxes(*match);
-    return match;
-}
-
-void startMatchSounds() {
-    sound::playAndForget(engine, mediaFile("stad.wav").c_str(), true);
-    sound::playAndForget(engine, mediaFile("duduk.wav").c_str());
-}
 
 void runFrame(Match& m, u32 now) {
     MatchState& s = m.state;

@@ -1,4 +1,4 @@
-#include "shell/MediaPath.h"
+#include "media/MediaPath.h"
 
 #include <filesystem>
 #include <system_error>

@@ -5,9 +5,9 @@
 // degrees per second and carries its name label along.
 #include <irrlicht.h>
 
+#include "pitch/NameLabel.h"
 #include "pitch/Player.h"
 #include "pitch/Stadium.h"
-#include "shell/NameLabel.h"
 
 namespace grallow {
 

@@ -3,7 +3,7 @@
 // make.  Everything that belongs to one match lives in Match instead.
 #include <irrlicht.h>
 
-#include "shell/GameMode.h"
+#include "pitch/GameMode.h"
 
 namespace grallow {
 

@@ -1,4 +1,4 @@
-#include "shell/MatchStateFields.h"
+#include "match/MatchStateFields.h"
 
 namespace grallow {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Who takes a restart: the rules place these players at the ball, and the
 // receiver choices leave them out.
-#include "shell/GameMode.h"
+#include "pitch/GameMode.h"
 
 namespace grallow {
 

@@ -1,19 +1,18 @@
 #pragma once
-// A match: its plain state beside the engine handles of its scene, and the
-// frame that advances it.  The game and the headless simulator run the very
-// same frame.
+// A match: its plain state beside the engine handles of its scene.  Every
+// control, rule and team-logic function works on it; the frame that calls
+// them lives above, in the shell.
 #include <irrlicht.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "input/MyEventReceiver.h"
+#include "match/MatchState.h"
+#include "pitch/GameMode.h"
+#include "pitch/NameLabel.h"
 #include "pitch/Player.h"
 #include "pitch/Stadium.h"
-#include "shell/GameMode.h"
-#include "shell/MatchState.h"
-#include "shell/MyEventReceiver.h"
-#include "shell/NameLabel.h"
 
 namespace grallow {
 
@@ -67,26 +66,5 @@ struct Match {
     std::optional<irr::core::vector3df> t1targets[maxPlayers];
     std::optional<irr::core::vector3df> t2targets[maxPlayers];
 };
-
-// Builds the match scene on `device` for `mode` on catalogue ground
-// `stadiumselect` (which must be in the catalogue).  Players, labels, ball,
-// camera, sky and the on-screen boxes are created; nothing is played yet.
-std::unique_ptr<Match> buildMatch(irr::IrrlichtDevice* device, const MyEventReceiver& receiver,
-                                  gamemode mode, unsigned stadiumselect);
-
-// The ambience loop and the opening whistle.
-void startMatchSounds();
-
-// One frame of the match at timer time `now`: timing, working copies, every
-// control, action, rule and team-logic call in its fixed order, write-back,
-// name boxes, corner rule, clock and score box.
-void runFrame(Match& match, irr::u32 now);
-
-// Draws the scene and the GUI (with the null driver this only advances the
-// scene's animators).
-void drawFrame(Match& match);
-
-// Rewrites the window caption when the frame rate changed.
-void updateCaption(Match& match, int fps);
 
 } // namespace grallow

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/MatchState.h"
+#include "match/MatchState.h"
 
 namespace grallow {
 
