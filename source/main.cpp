@@ -13,6 +13,7 @@
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "shell/CommandLine.h"
+#include "shell/FrameLog.h"
 #include "shell/GameTime.h"
 #include "shell/JoystickReport.h"
 #include "shell/MatchFrame.h"
@@ -37,14 +38,18 @@ bool reportJoysticks() {
     return enabled && joysticks.size() > 0;
 }
 
-// Draws a menu while `open()` holds and the window is open.
+// Draws a menu while `open()` holds and the window is open; `drawn` is told
+// when its first frame is on the screen.
 template <typename Open>
-void runMenu(gui::IGUIEnvironment* menu, Open open) {
+void runMenu(gui::IGUIEnvironment* menu, Open open, FrameLog* drawn = nullptr) {
     while (device->run() && open()) {
         if (device->isWindowActive()) {
             driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
             menu->drawAll();
             driver->endScene();
+            if (drawn)
+                drawn->mark("menu_drawn");
+            drawn = nullptr;
         } else {
             device->yield();
         }
@@ -63,6 +68,7 @@ void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameT
 } // namespace
 
 int main(int argc, char** argv) {
+    const FrameLog::Clock::time_point programStart = FrameLog::Clock::now();
     const CommandLine options = parseCommandLine(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "grallow: %s\n", options.error.c_str());
@@ -78,6 +84,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    FrameLog frameLog(options.frameLog, programStart);
+    if (!frameLog.problem().empty())
+        std::fprintf(stderr, "grallow: %s\n", frameLog.problem().c_str());
+
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
     device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, options.fullscreen, true,
@@ -92,16 +102,23 @@ int main(int argc, char** argv) {
     skin = guienv->getSkin();
     font = media::loadFont(guienv, mediaFile("fontlucida.png"));
 
-    device->setEventReceiver(&menuReceiver);
-    Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
-
     const std::unique_ptr<sound::SoundEngine> soundEngine = sound::createSoundEngine();
     engine = soundEngine.get();
-    sound::Sound* music = startMenuMusic();
-
-    // A window closed in the menus leaves startgame false: the match is
-    // still built, and the frame loop below ends at once.
-    runMenu(guienv, [] { return !startgame; });
+    sound::Sound* music = nullptr;
+    device->setEventReceiver(&menuReceiver);
+    if (options.ground) {
+        // Straight into the match, as if the menus had chosen it.
+        stadiumselect = *options.ground;
+        mode = stadiumselect == 7 ? STREET : CLASSIC;
+        startgame = true;
+    } else {
+        Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
+        music = startMenuMusic();
+        // A window closed in the menus leaves startgame false: the match is
+        // still built, and the frame loop below ends at once.
+        runMenu(guienv, [] { return !startgame; }, &frameLog);
+    }
+    const FrameLog::Clock::time_point matchStart = FrameLog::Clock::now();
     device->setEventReceiver(&receiver);
     device->getCursorControl()->setVisible(false);
 
@@ -109,12 +126,17 @@ int main(int argc, char** argv) {
     stopMenuMusic(music);
     startMatchSounds();
 
-    // The computer plays through the same receiver the joystick writes to.
-    std::optional<cpu::CpuPlayer> computer;
+    // The computer plays through the same receiver the keyboard and the
+    // joystick write to.
+    std::optional<cpu::CpuPlayer> computers[2];
+    const u32 seed = device->getTimer()->getRealTime();
+    if (options.team1Computer)
+        computers[0].emplace(1, seed);
     if (computerPlaysTeam2(options.team2, joystickPresent))
-        computer.emplace(2, device->getTimer()->getRealTime());
+        computers[1].emplace(2, seed + 1);
 
     GameTime gameTime(device->getTimer());
+    bool matchDrawn = false;
     while (device->run()) {
         if (!device->isWindowActive()) {
             gameTime.hold();
@@ -123,8 +145,9 @@ int main(int argc, char** argv) {
         }
         gameTime.resume();
         const u32 now = device->getTimer()->getTime();
-        if (computer)
-            cpu::postInput(receiver, 2, computer->think(*match, now));
+        for (std::optional<cpu::CpuPlayer>& computer : computers)
+            if (computer)
+                cpu::postInput(receiver, computer->team(), computer->think(*match, now));
         runFrame(*match, now);
         const bool quit = receiver.WasKeyPressed(KEY_F12), pause = receiver.WasKeyPressed(KEY_ESCAPE);
         receiver.frameLooked();
@@ -134,10 +157,16 @@ int main(int argc, char** argv) {
             pauseMatch(receiver, menuReceiver, gameTime);
         drawFrame(*match);
         updateCaption(*match, driver->getFPS());
+        if (!matchDrawn)
+            frameLog.mark("match_start", matchStart);
+        else
+            frameLog.frame();
+        matchDrawn = true;
     }
 
     // The match goes before the device that owns its scene.
-    computer.reset();
+    for (std::optional<cpu::CpuPlayer>& computer : computers)
+        computer.reset();
     match.reset();
     device->drop();
     engine = nullptr;

@@ -6,13 +6,49 @@ namespace grallow {
 
 namespace {
 
-bool team2ByName(std::string_view name, Team2Choice& choice) {
-    if (name == "cpu") choice = Team2Choice::cpu;
-    else if (name == "joystick") choice = Team2Choice::joystick;
-    else if (name == "none") choice = Team2Choice::none;
+// Reads an option's value into `line`; false for a value it does not take.
+using ValueReader = bool (*)(std::string_view value, CommandLine& line);
+
+struct ValueOption {
+    std::string_view name;
+    std::string_view takes;  // what the message says it takes
+    ValueReader read;
+};
+
+bool readTeam2(std::string_view name, CommandLine& line) {
+    if (name == "cpu") line.team2 = Team2Choice::cpu;
+    else if (name == "joystick") line.team2 = Team2Choice::joystick;
+    else if (name == "none") line.team2 = Team2Choice::none;
     else return false;
     return true;
 }
+
+bool readTeam1(std::string_view name, CommandLine& line) {
+    if (name == "cpu") line.team1Computer = true;
+    else if (name == "keyboard") line.team1Computer = false;
+    else return false;
+    return true;
+}
+
+// The four stadiums by number, the street ground by name.
+bool readGround(std::string_view name, CommandLine& line) {
+    if (name == "street") line.ground = 7;
+    else if (name.size() == 1 && name[0] >= '1' && name[0] <= '4') line.ground = unsigned(name[0] - '0');
+    else return false;
+    return true;
+}
+
+bool readFrameLog(std::string_view path, CommandLine& line) {
+    line.frameLog = path;
+    return !path.empty();
+}
+
+constexpr ValueOption valueOptions[] = {
+    {"--team2", "cpu, joystick or none", readTeam2},
+    {"--team1", "cpu or keyboard", readTeam1},
+    {"--ground", "1, 2, 3, 4 or street", readGround},
+    {"--frame-log", "a file name", readFrameLog},
+};
 
 } // namespace
 
@@ -20,7 +56,6 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        std::string_view value;
         if (arg == "--help" || arg == "-h") {
             line.help = true;
             continue;
@@ -33,20 +68,30 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.fullscreen = true;
             continue;
         }
-        if (arg == "--team2") {
-            if (i + 1 == argc) {
-                line.error = "--team2 needs cpu, joystick or none";
-                return line;
+        const ValueOption* option = nullptr;
+        std::string_view value;
+        for (const ValueOption& o : valueOptions) {
+            if (arg == o.name) {
+                if (i + 1 == argc) {
+                    line.error = std::string(o.name) + " needs " + std::string(o.takes);
+                    return line;
+                }
+                option = &o;
+                value = argv[++i];
+            } else if (arg.starts_with(o.name) && arg.size() > o.name.size() && arg[o.name.size()] == '=') {
+                option = &o;
+                value = arg.substr(o.name.size() + 1);
             }
-            value = argv[++i];
-        } else if (arg.starts_with("--team2=")) {
-            value = arg.substr(8);
-        } else {
+            if (option)
+                break;
+        }
+        if (!option) {
             line.error = "unknown option '" + std::string(arg) + "' (try --help)";
             return line;
         }
-        if (!team2ByName(value, line.team2)) {
-            line.error = "--team2 takes cpu, joystick or none, not '" + std::string(value) + "'";
+        if (!option->read(value, line)) {
+            line.error = std::string(option->name) + " takes " + std::string(option->takes) + ", not '" +
+                         std::string(value) + "'";
             return line;
         }
     }
@@ -54,7 +99,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 const char* helpText() {
-    return "Usage: grallow [--team2 cpu|joystick|none] [--fullscreen]\n"
+    return "Usage: grallow [--team2 cpu|joystick|none] [--team1 cpu|keyboard]\n"
+           "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
@@ -64,7 +110,11 @@ const char* helpText() {
            "Options:\n"
            "  --team2 cpu|joystick|none  who plays team 2: the computer, joystick 0, or\n"
            "                             nobody but joystick 0 if it is there\n"
+           "  --team1 cpu|keyboard       the computer plays team 1 too: watch a match\n"
+           "  --ground 1|2|3|4|street    skip the menus: play on stadium 1-4 or the street\n"
            "  --fullscreen               open the 1280 x 768 mode full screen\n"
+           "  --frame-log FILE           write start-up and match-start times and every\n"
+           "                             frame's length (microseconds) to FILE\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line.
+#include <optional>
 #include <string>
 
 #include "shell/Team2Control.h"
@@ -8,6 +9,9 @@ namespace grallow {
 
 struct CommandLine {
     Team2Choice team2 = Team2Choice::automatic;
+    bool team1Computer = false;     // --team1 cpu: the computer plays Blue too
+    std::optional<unsigned> ground;  // --ground: start this ground's match, no menus
+    std::string frameLog;           // --frame-log: where start-up and frame times go
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

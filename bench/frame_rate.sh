@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Frame rate of the real game in a private X server with Mesa (llvmpipe, the
+# software renderer), against a bare Irrlicht scene drawn in the same run:
+# the computer plays both teams on every ground, in both camera views, and
+# the start-up times and memory are measured on the way.
+#   bench/frame_rate.sh [SECONDS]      (from the checkout, after scripts/build)
+# SECONDS is each run's length (default 12).  MEMORY_MINUTES=10 also plays a
+# classic match that long and prints its memory every minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+seconds="${1:-12}"
+game="$root/bin/linux/grallow"
+bare="$root/bin/linux/bare-scene"
+[ -x "$game" ] && [ -x "$bare" ] || { echo "build first: scripts/build" >&2; exit 1; }
+
+export E2E_OUT; E2E_OUT=$(mktemp -d)
+source "$root/tests/e2e/lib/x11.sh"
+export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
+start_x
+
+# Frames per second from a frame log: the median and the 5th percentile
+# (the rate of the slowest 5 % of frames), the first second left out.
+rates() {
+  awk '$1 == "frame" { t += $2; if (t > 1e6) print $2 }' "$1" | sort -n |
+    awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "no frames"; exit 1 }
+      slow = int(NR * 0.95); if (slow < 1) slow = 1
+      printf "%6.0f fps median  %6.0f fps 5th percentile  (%d frames)\n",
+        1e6 / v[int((NR + 1) / 2)], 1e6 / v[slow], NR }'
+}
+
+# The resident memory of a process, and its peak so far, in MB.
+memory() {
+  awk '/^VmRSS/ { r = $2 } /^VmHWM/ { h = $2 } END { printf "%.0f MB now, %.0f MB peak", r / 1024, h / 1024 }' \
+    "/proc/$1/status"
+}
+
+# Plays one ground in one view for $seconds; prints its rates and memory.
+play() {
+  local ground="$1" view="$2" log="$E2E_OUT/game.log" pid win mem
+  (cd "$root/bin/linux" && exec "$game" --ground "$ground" --team1 cpu --team2 cpu --frame-log "$log") \
+    >/dev/null 2>"$E2E_OUT/stderr.txt" &
+  pid=$!
+  win=$(wait_window_of_size 1280x768) || { echo "no window" >&2; exit 1; }
+  focus "$win"
+  [ "$view" = follow ] && press_key "$win" 0
+  sleep "$seconds"
+  mem=$(memory "$pid")
+  press_key "$win" F12
+  wait "$pid" || true
+  printf "%-8s %-9s %s  %s\n" "$ground" "$view" "$(rates "$log")" "$mem"
+  grep match_start_ms "$log" | head -n1 >"$E2E_OUT/match_start"
+}
+
+echo "llvmpipe, 1280 x 768, $(nproc) cores, $seconds s a run"
+"$bare" "$seconds" "$E2E_OUT/bare.log" >/dev/null 2>&1
+printf "%-18s %s\n" "bare scene" "$(rates "$E2E_OUT/bare.log")"
+for ground in 1 2 3 4 street; do
+  for view in broadcast follow; do play "$ground" "$view"; done
+done
+
+# Start-up: the program's own time until the start menu is drawn.
+(cd "$root/bin/linux" && exec "$game" --frame-log "$E2E_OUT/menu.log") >/dev/null 2>&1 &
+pid=$!
+win=$(wait_window_of_size 1280x768) && focus "$win"
+for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
+kill "$pid"; wait "$pid" 2>/dev/null || true
+echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
+echo "start of a match to its first frame: $(grep -h '^match_start' "$E2E_OUT/game.log" | tr '\n' ' ')"
+
+if [ -n "${MEMORY_MINUTES:-}" ]; then
+  log="$E2E_OUT/long.log"
+  (cd "$root/bin/linux" && exec "$game" --ground 1 --team1 cpu --team2 cpu --frame-log "$log") >/dev/null 2>&1 &
+  pid=$!
+  win=$(wait_window_of_size 1280x768) && focus "$win"
+  for minute in $(seq "$MEMORY_MINUTES"); do
+    sleep 60
+    echo "minute $minute: $(memory "$pid")"
+  done
+  press_key "$win" F12
+  wait "$pid" || true
+fi
+rm -rf "$E2E_OUT"

@@ -1,0 +1,39 @@
+#pragma once
+// Timings a player or a benchmark can ask the game to write down: how long
+// start-up and starting a match took, and every frame's length.  One
+// "name value" pair a line, so that a script can read it.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace grallow {
+
+class FrameLog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Writes to `path`; an empty path logs nothing.  `programStart` is where
+    // the program's own time starts.
+    FrameLog(const std::string& path, Clock::time_point programStart);
+    ~FrameLog();
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    // The file could not be opened: what the game says about it, else empty.
+    const std::string& problem() const { return problem_; }
+
+    // "NAME_ms" with the milliseconds since `since`, and "NAME_cpu_ms" with
+    // the processor time the program has used so far; written at once.
+    void mark(const char* name, Clock::time_point since);
+    void mark(const char* name) { mark(name, programStart_); }
+    // "frame" with the microseconds since the last frame (or the last mark).
+    void frame();
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string problem_;
+    Clock::time_point programStart_;
+    Clock::time_point last_;
+};
+
+} // namespace grallow
