@@ -126,6 +126,13 @@ void drawFrame(Match& m) {
     driver->endScene();
 }
 
+void animateFrame(Match& m) {
+    const u32 now = m.scene.device->getTimer()->getTime();
+    for (scene::ISceneNode* node : m.scene.smgr->getRootSceneNode()->getChildren())
+        if (!node->getAnimators().empty())
+            node->OnAnimate(now);
+}
+
 void updateCaption(Match& m, int fps) {
     if (fps == m.state.lastFPS)
         return;

@@ -16,6 +16,12 @@ void runFrame(Match& match, irr::u32 now);
 // scene's animators).
 void drawFrame(Match& match);
 
+// What drawing does for the match itself, without drawing: the animators
+// move the ball along its flights.  The headless simulator calls it instead
+// of drawFrame, since the engine's skinning of the players only serves the
+// picture and is most of a headless frame's cost.
+void animateFrame(Match& match);
+
 // Rewrites the window caption when the frame rate changed.
 void updateCaption(Match& match, int fps);
 

@@ -169,7 +169,7 @@ void Simulator::frames(long count) {
                 grallow::cpu::postInput(receiver_, computer->team(), computer->think(m, now_));
         grallow::runFrame(m, now_);
         receiver_.frameLooked();
-        grallow::drawFrame(m);
+        grallow::animateFrame(m);
         // The null driver's own frame rate follows the wall clock; the
         // simulator reports the rate of its game time instead.
         grallow::updateCaption(m, dt_ ? int(1000 / dt_) : 0);
