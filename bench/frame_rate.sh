@@ -44,7 +44,7 @@ play() {
   pid=$!
   win=$(wait_window_of_size 1280x768) || { echo "no window" >&2; exit 1; }
   focus "$win"
-  [ "$view" = follow ] && press_key "$win" 0
+  [ "$view" = follow ] && { sleep 1; press_key "$win" 0; }
   sleep "$seconds"
   mem=$(memory "$pid")
   press_key "$win" F12

@@ -4,6 +4,7 @@
 #include "media/MediaPath.h"
 #include "pitch/Squads.h"
 #include "shell/OnScreenTexts.h"
+#include "shell/SkyBehind.h"
 #include "sound/SoundEngine.h"
 
 namespace grallow {
@@ -27,9 +28,10 @@ void createBall(MatchScene& sc) {
 
 void createSky(MatchScene& sc) {
     sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
-    sc.smgr->addSkyDomeSceneNode(media::loadPicture(sc.driver, mediaFile("skydome.jpg")), 16, 8, 0.95f, 2.0f,
-                                 1000.0f);
+    video::ITexture* sky = media::loadPicture(sc.driver, mediaFile("skydome.jpg"));
     sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
+    // The scene manager keeps the node; this reference is not needed.
+    (new SkyBehind(sc.smgr->getRootSceneNode(), sc.smgr, sky, sc.node2->getFarValue()))->drop();
 }
 
 } // namespace
