@@ -4,6 +4,7 @@
 #include <irrlicht.h>
 
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -88,6 +89,11 @@ int main(int argc, char** argv) {
     if (!frameLog.problem().empty())
         std::fprintf(stderr, "grallow: %s\n", frameLog.problem().c_str());
 
+    // Opening the sound device mostly waits on the system: it runs beside
+    // the window's and the menu's start.
+    std::future<std::unique_ptr<sound::SoundEngine>> soundStart =
+        std::async(std::launch::async, sound::createSoundEngine);
+
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
     device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, options.fullscreen, true,
@@ -102,17 +108,22 @@ int main(int argc, char** argv) {
     skin = guienv->getSkin();
     font = media::loadFont(guienv, mediaFile("fontlucida.png"));
 
-    const std::unique_ptr<sound::SoundEngine> soundEngine = sound::createSoundEngine();
-    engine = soundEngine.get();
+    std::unique_ptr<sound::SoundEngine> soundEngine;
+    const auto soundReady = [&] {
+        soundEngine = soundStart.get();
+        engine = soundEngine.get();
+    };
     sound::Sound* music = nullptr;
     device->setEventReceiver(&menuReceiver);
     if (options.ground) {
+        soundReady();
         // Straight into the match, as if the menus had chosen it.
         stadiumselect = *options.ground;
         mode = stadiumselect == 7 ? STREET : CLASSIC;
         startgame = true;
     } else {
         Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
+        soundReady();
         music = startMenuMusic();
         // A window closed in the menus leaves startgame false: the match is
         // still built, and the frame loop below ends at once.

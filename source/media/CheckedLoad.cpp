@@ -42,12 +42,16 @@ void standIn(video::IVideoDriver* driver, io::IFileSystem* files, const std::str
 
 } // namespace
 
-video::ITexture* loadPicture(video::IVideoDriver* driver, const std::string& path) {
+video::ITexture* loadPicture(video::IVideoDriver* driver, const std::string& path, MipMaps mipMaps) {
     if (const Problem& problem = pictureVerdict(path)) {
         reportOnce(path, *problem);
         return nullptr;
     }
-    return driver->getTexture(path.c_str());
+    const bool made = driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipMaps == MipMaps::make);
+    video::ITexture* texture = driver->getTexture(path.c_str());
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, made);
+    return texture;
 }
 
 gui::IGUIFont* loadFont(gui::IGUIEnvironment* guienv, const std::string& path) {

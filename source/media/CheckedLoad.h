@@ -9,8 +9,15 @@
 
 namespace grallow::media {
 
+// Whether a texture gets its smaller copies for drawing far away: a picture
+// only ever drawn at its own size on the screen (menu art, the loading
+// screen) or always magnified (the sky) does not need them, and making them
+// is most of loading a large picture on a software renderer.
+enum class MipMaps { make, skip };
+
 // The texture of the picture at `path`, or null.
-irr::video::ITexture* loadPicture(irr::video::IVideoDriver* driver, const std::string& path);
+irr::video::ITexture* loadPicture(irr::video::IVideoDriver* driver, const std::string& path,
+                                  MipMaps mipMaps = MipMaps::make);
 
 // The bitmap font drawn in the picture at `path`, or null.
 irr::gui::IGUIFont* loadFont(irr::gui::IGUIEnvironment* guienv, const std::string& path);

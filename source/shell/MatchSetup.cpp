@@ -27,9 +27,7 @@ void createBall(MatchScene& sc) {
 }
 
 void createSky(MatchScene& sc) {
-    sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
-    video::ITexture* sky = media::loadPicture(sc.driver, mediaFile("skydome.jpg"));
-    sc.driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
+    video::ITexture* sky = media::loadPicture(sc.driver, mediaFile("skydome.jpg"), media::MipMaps::skip);
     // The scene manager keeps the node; this reference is not needed.
     (new SkyBehind(sc.smgr->getRootSceneNode(), sc.smgr, sky, sc.node2->getFarValue()))->drop();
 }

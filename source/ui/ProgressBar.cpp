@@ -34,13 +34,13 @@ void updateProgress(IrrlichtDevice* device, f32 prog, void (*fn)()) {
     if (fn)
         fn();
     const core::rect<s32> source(0, 0, barWidth, barHeight);
-    video->draw2DImage(media::loadPicture(video, mediaFile("loading.jpg")), core::position2d<s32>(0, 0));
+    video->draw2DImage(media::loadPicture(video, mediaFile("loading.jpg"), media::MipMaps::skip), core::position2d<s32>(0, 0));
     // The fill is pale; the vertex colours tint it orange.
     const video::SColor tint(255, 240, 115, 0);
     const video::SColor tints[4] = {tint, tint, tint, tint};
-    video->draw2DImage(media::loadPicture(video, mediaFile("progress_bar.png")), layout.bar, source, &layout.fill,
+    video->draw2DImage(media::loadPicture(video, mediaFile("progress_bar.png"), media::MipMaps::skip), layout.bar, source, &layout.fill,
                        tints, true);
-    video->draw2DImage(media::loadPicture(video, mediaFile("progress_box.png")), layout.bar, source, nullptr,
+    video->draw2DImage(media::loadPicture(video, mediaFile("progress_box.png"), media::MipMaps::skip), layout.bar, source, nullptr,
                        nullptr, true);
     if (gui::IGUIFont* text = device->getGUIEnvironment()->getSkin()->getFont(gui::EGDF_DEFAULT))
         text->draw(layout.text, layout.bar, video::SColor(255, 255, 255, 255), true, true);

@@ -35,7 +35,7 @@ void useMenuFont(gui::IGUIEnvironment* guienv, gui::IGUISkin* skin) {
 }
 
 void addMenuPicture(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, core::position2d<s32> at) {
-    guienv->addImage(media::loadPicture(driver, mediaFile("ece17de44843a5cf.jpg")), at, true, nullptr, -1);
+    guienv->addImage(media::loadPicture(driver, mediaFile("ece17de44843a5cf.jpg"), media::MipMaps::skip), at, true, nullptr, -1);
 }
 
 // Titles float over the picture: no frame, no background, light text.
