@@ -43,7 +43,7 @@ play() {
     >/dev/null 2>"$E2E_OUT/stderr.txt" &
   pid=$!
   win=$(wait_window_of_size 1280x768) || { echo "no window" >&2; exit 1; }
-  focus "$win"
+  focus "$win" || true
   [ "$view" = follow ] && { sleep 1; press_key "$win" 0; }
   sleep "$seconds"
   mem=$(memory "$pid")
@@ -63,7 +63,7 @@ done
 # Start-up: the program's own time until the start menu is drawn.
 (cd "$root/bin/linux" && exec "$game" --frame-log "$E2E_OUT/menu.log") >/dev/null 2>&1 &
 pid=$!
-win=$(wait_window_of_size 1280x768) && focus "$win"
+win=$(wait_window_of_size 1280x768) && { focus "$win" || true; }
 for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
 kill "$pid"; wait "$pid" 2>/dev/null || true
 echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
@@ -73,7 +73,7 @@ if [ -n "${MEMORY_MINUTES:-}" ]; then
   log="$E2E_OUT/long.log"
   (cd "$root/bin/linux" && exec "$game" --ground 1 --team1 cpu --team2 cpu --frame-log "$log") >/dev/null 2>&1 &
   pid=$!
-  win=$(wait_window_of_size 1280x768) && focus "$win"
+  win=$(wait_window_of_size 1280x768) && { focus "$win" || true; }
   for minute in $(seq "$MEMORY_MINUTES"); do
     sleep 60
     echo "minute $minute: $(memory "$pid")"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -33,6 +34,27 @@ TEST(CommandLine, ChoosesWhoPlaysTeam2) {
     }
 }
 
+TEST(CommandLine, WatchingAGroundAndLoggingFrames) {
+    struct Case {
+        std::vector<const char*> args;
+        bool team1Computer;
+        std::optional<unsigned> ground;
+        std::string frameLog;
+    } cases[] = {
+        {{}, false, std::nullopt, ""},
+        {{"--team1", "cpu", "--ground", "3"}, true, 3u, ""},
+        {{"--team1=keyboard", "--ground=street", "--frame-log", "/tmp/f.log"}, false, 7u, "/tmp/f.log"},
+        {{"--ground", "1", "--frame-log=x"}, false, 1u, "x"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.error, "");
+        EXPECT_EQ(line.team1Computer, c.team1Computer);
+        EXPECT_EQ(line.ground, c.ground);
+        EXPECT_EQ(line.frameLog, c.frameLog);
+    }
+}
+
 TEST(CommandLine, HelpVersionAndFullScreen) {
     const CommandLine line = parse({"--fullscreen", "--help", "--version"});
     EXPECT_EQ(line.error, "");
@@ -50,6 +72,13 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--team2"}, "--team2 needs cpu, joystick or none"},
         {{"--team2", "robot"}, "--team2 takes cpu, joystick or none, not 'robot'"},
         {{"--team2", "cpu", "extra"}, "unknown option 'extra' (try --help)"},
+        {{"--team1", "joystick"}, "--team1 takes cpu or keyboard, not 'joystick'"},
+        {{"--ground", "5"}, "--ground takes 1, 2, 3, 4 or street, not '5'"},
+        {{"--ground", "7"}, "--ground takes 1, 2, 3, 4 or street, not '7'"},
+        {{"--ground", "12"}, "--ground takes 1, 2, 3, 4 or street, not '12'"},
+        {{"--ground"}, "--ground needs 1, 2, 3, 4 or street"},
+        {{"--frame-log="}, "--frame-log takes a file name, not ''"},
+        {{"--team2x", "cpu"}, "unknown option '--team2x' (try --help)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.args).error, c.error);

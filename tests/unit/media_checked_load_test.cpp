@@ -98,6 +98,18 @@ TEST_F(CheckedLoad, AGoodPictureReachesTheEngineOnce) {
     EXPECT_EQ(driver->getTextureCount(), textures + 1);
 }
 
+// A picture loaded without mip-maps leaves the driver making them for the
+// next one, as the ground's and the players' pictures need.
+TEST_F(CheckedLoad, APictureWithoutMipMapsLeavesThemOnForTheRest) {
+    video::IVideoDriver* driver = device_->getVideoDriver();
+    ASSERT_TRUE(driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS));
+    EXPECT_NE(loadPicture(driver, (kMedia / "loading.jpg").string(), MipMaps::skip), nullptr);
+    EXPECT_TRUE(driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS));
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+    EXPECT_NE(loadPicture(driver, (kMedia / "skydome.jpg").string()), nullptr);
+    EXPECT_FALSE(driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS)) << "a caller's own choice is kept too";
+}
+
 // A cut model or a lying chunk length would keep the engine's reader looping:
 // the model is refused, as a missing one gives no mesh.
 TEST_F(CheckedLoad, ADamagedModelGivesNoMesh) {

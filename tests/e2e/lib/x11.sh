@@ -143,11 +143,12 @@ button_reads() {
   read_text "$1" "100x32+$2+$3" 7 | grep -qF -- "$4"
 }
 
-# Starts an X server and the game in it, waits for its 1280 x 768 window and
-# gives it focus.  Sets `pid` and `win`.
+# Starts an X server and the game in it (with the options given after the
+# game), waits for its 1280 x 768 window and gives it focus.  Sets `pid` and
+# `win`.
 start_game() {
   start_x
-  "$1" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+  "$@" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   pid=$!
   E2E_PIDS+=($pid)
   win=$(wait_window_of_size 1280x768) || fail "no 1280x768 window appeared"

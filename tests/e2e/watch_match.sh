@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Watching a match: --ground starts a match on the first stadium with no menus, --team1
+# cpu hands Blue to the computer as well, so both teams play on their own
+# and someone scores.  The sky is drawn behind the ground, not over it and
+# not missing.  --frame-log writes the start-up time and one line per frame.
+set -uo pipefail
+game="$1"
+. "$(dirname "$0")/lib/x11.sh"
+
+log="$E2E_OUT/watch_frames.log"
+start_game "$game" --ground 1 --team1 cpu --team2 cpu --frame-log "$log"
+wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start without the menus"
+
+watched="$E2E_OUT/watch_match.png"
+for _ in $(seq 45); do
+  sleep 2
+  focus "$win"
+  screenshot "$win" "$watched"
+  read_text "$watched" "$SCORE_BOX" 7 | grep -qE '(Red|Blue): ?[1-9]' && break
+done
+read_text "$watched" "$SCORE_BOX" 7 | grep -qE '(Red|Blue): ?[1-9]' ||
+  fail "nobody scored in 90 s: $(read_text "$watched" "$SCORE_BOX" 7 | tr '\n' '|')"
+# Grass below, sky above the stands: neither is covered by the other.
+colour_is "$watched" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "no grass: $(mean_colour "$watched" 1280x300+0+450)"
+colour_is "$watched" 700x20+50+2 "b > r + 0.03" || fail "no sky at the top: $(mean_colour "$watched" 700x20+50+2)"
+
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
+[ "$code" = 0 ] || fail "exit code after F12 was $code"
+grep -qE '^match_start_ms [0-9.]+$' "$log" || fail "the frame log has no match start: $(head -3 "$log")"
+frames=$(grep -cE '^frame [0-9]+$' "$log")
+[ "$frames" -gt 100 ] || fail "the frame log has $frames frames"
+echo "watched a match to a goal; $frames frames logged; exit $code"
