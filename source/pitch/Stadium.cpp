@@ -13,6 +13,13 @@ Stadium::Stadium(const char* location, scene::ISceneManager* smgr, core::vector3
     stadiumNode = smgr->addAnimatedMeshSceneNode(mesh);
     if (stadiumNode) {
         stadiumNode->setMaterialFlag(video::EMF_LIGHTING, lightning);
+        // A shine whose colour is black adds nothing to the picture, but the
+        // renderer would still work out that second colour for every pixel.
+        for (u32 i = 0; i < stadiumNode->getMaterialCount(); ++i) {
+            video::SMaterial& material = stadiumNode->getMaterial(i);
+            if ((material.SpecularColor.color & 0x00ffffff) == 0)
+                material.Shininess = 0;
+        }
         stadiumNode->setPosition(translate);
         stadiumNode->setRotation(rotate);
         stadiumNode->setScale(scale);

@@ -25,13 +25,7 @@ wait_text "$win" "$kickoff" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "the match do
 
 press_key "$win" s  # the kick-off; team 1 does nothing more
 scored="$E2E_OUT/alone_red_scored.png"
-for _ in $(seq 45); do
-  sleep 2
-  focus "$win"
-  screenshot "$win" "$scored"
-  read_text "$scored" "$SCORE_BOX" 7 | grep -qE 'Red: ?[1-9]' && break
-done
-read_text "$scored" "$SCORE_BOX" 7 | grep -qE 'Red: ?[1-9]' ||
+wait_score "$win" "$scored" 'Red: ?[1-9]' ||
   fail "the computer did not score in 90 s: $(read_text "$scored" "$SCORE_BOX" 7 | tr '\n' '|')"
 
 press_key "$win" F12

@@ -12,13 +12,7 @@ start_game "$game" --ground 1 --team1 cpu --team2 cpu --frame-log "$log"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start without the menus"
 
 watched="$E2E_OUT/watch_match.png"
-for _ in $(seq 45); do
-  sleep 2
-  focus "$win"
-  screenshot "$win" "$watched"
-  read_text "$watched" "$SCORE_BOX" 7 | grep -qE '(Red|Blue): ?[1-9]' && break
-done
-read_text "$watched" "$SCORE_BOX" 7 | grep -qE '(Red|Blue): ?[1-9]' ||
+wait_score "$win" "$watched" '(Red|Blue): ?[1-9]' ||
   fail "nobody scored in 90 s: $(read_text "$watched" "$SCORE_BOX" 7 | tr '\n' '|')"
 # Grass below, sky above the stands: neither is covered by the other.
 colour_is "$watched" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "no grass: $(mean_colour "$watched" 1280x300+0+450)"

@@ -137,6 +137,20 @@ wait_text() {
 SCORE_BOX=160x50+800+10
 SCORE_AT_NIL='[0-9]{2}:[0-9]{2} +Red: ?0 ?- ?Blue: ?0'
 
+# Takes a screenshot every 2 s, for 90 s at most, until the score box reads
+# the pattern (an extended regular expression); the last screenshot is left
+# in the file.
+wait_score() {
+  local win="$1" png="$2" pattern="$3"
+  for _ in $(seq 45); do
+    sleep 2
+    focus "$win"
+    screenshot "$win" "$png"
+    read_text "$png" "$SCORE_BOX" 7 | grep -qE -- "$pattern" && return 0
+  done
+  return 1
+}
+
 # True when the 100 x 32 button whose top-left corner is at (x, y) in the
 # picture reads the caption.
 button_reads() {
