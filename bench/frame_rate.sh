@@ -6,7 +6,7 @@
 #   bench/frame_rate.sh [SECONDS]      (from the checkout, after scripts/build)
 # SECONDS is each run's length (default 12).  MEMORY_MINUTES=10 also plays a
 # classic match that long and prints its memory every minute.
-set -euo pipefail
+set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds="${1:-12}"
@@ -32,6 +32,7 @@ rates() {
 
 # The resident memory of a process, and its peak so far, in MB.
 memory() {
+  [ -r "/proc/$1/status" ] || { echo "the game has ended"; return; }
   awk '/^VmRSS/ { r = $2 } /^VmHWM/ { h = $2 } END { printf "%.0f MB now, %.0f MB peak", r / 1024, h / 1024 }' \
     "/proc/$1/status"
 }
@@ -42,13 +43,23 @@ play() {
   (cd "$root/bin/linux" && exec "$game" --ground "$ground" --team1 cpu --team2 cpu --frame-log "$log") \
     >/dev/null 2>"$E2E_OUT/stderr.txt" &
   pid=$!
-  win=$(wait_window_of_size 1280x768) || { echo "no window" >&2; exit 1; }
+  if ! win=$(wait_window_of_size 1280x768); then
+    echo "$ground $view: no window; the game said: $(tail -n 3 "$E2E_OUT/stderr.txt")"
+    kill "$pid" 2>/dev/null; wait "$pid"
+    return
+  fi
   focus "$win" || true
   [ "$view" = follow ] && { sleep 1; press_key "$win" 0; }
   sleep "$seconds"
   mem=$(memory "$pid")
+  [ -r "/proc/$pid/status" ] || mem="$mem: $(tail -n 2 "$E2E_OUT/stderr.txt" | tr '\n' ' ')"
+  focus "$win" || true
   press_key "$win" F12
-  wait "$pid" || true
+  wait_exit "$pid"
+  [ "$exit_code" = timeout ] && { kill "$pid"; wait "$pid"; }
+  # xdotool may leave F12 held in the server when the window it pressed it
+  # in is gone before the release: the next game would see it repeat, and quit.
+  xdotool keyup F12 2>/dev/null
   printf "%-8s %-9s %s  %s\n" "$ground" "$view" "$(rates "$log")" "$mem"
   grep match_start_ms "$log" | head -n1 >"$E2E_OUT/match_start"
 }
