@@ -37,22 +37,17 @@ memory() {
     "/proc/$1/status"
 }
 
-# Plays one ground in one view for $seconds; prints its rates and memory.
-play() {
-  local ground="$1" view="$2" log="$E2E_OUT/game.log" pid win mem
-  (cd "$root/bin/linux" && exec "$game" --ground "$ground" --team1 cpu --team2 cpu --frame-log "$log") \
-    >/dev/null 2>"$E2E_OUT/stderr.txt" &
+# Starts the game from its folder with these options, and gives its window
+# the focus.  Sets `pid`, and `win` (empty when no window came).
+launch() {
+  (cd "$root/bin/linux" && exec "$game" "$@") >/dev/null 2>"$E2E_OUT/stderr.txt" &
   pid=$!
-  if ! win=$(wait_window_of_size 1280x768); then
-    echo "$ground $view: no window; the game said: $(tail -n 3 "$E2E_OUT/stderr.txt")"
-    kill "$pid" 2>/dev/null; wait "$pid"
-    return
-  fi
-  focus "$win" || true
-  [ "$view" = follow ] && { sleep 1; press_key "$win" 0; }
-  sleep "$seconds"
-  mem=$(memory "$pid")
-  [ -r "/proc/$pid/status" ] || mem="$mem: $(tail -n 2 "$E2E_OUT/stderr.txt" | tr '\n' ' ')"
+  win=$(wait_window_of_size 1280x768) || win=""
+  [ -z "$win" ] || focus "$win" || true
+}
+
+# Ends the game as a player does, with F12; kills it if that does not.
+quit_game() {
   focus "$win" || true
   press_key "$win" F12
   wait_exit "$pid"
@@ -60,8 +55,23 @@ play() {
   # xdotool may leave F12 held in the server when the window it pressed it
   # in is gone before the release: the next game would see it repeat, and quit.
   xdotool keyup F12 2>/dev/null
+}
+
+# Plays one ground in one view for $seconds; prints its rates and memory.
+play() {
+  local ground="$1" view="$2" log="$E2E_OUT/game.log" mem
+  launch --ground "$ground" --team1 cpu --team2 cpu --frame-log "$log"
+  if [ -z "$win" ]; then
+    echo "$ground $view: no window; the game said: $(tail -n 3 "$E2E_OUT/stderr.txt")"
+    kill "$pid" 2>/dev/null; wait "$pid"
+    return
+  fi
+  [ "$view" = follow ] && { sleep 1; press_key "$win" 0; }
+  sleep "$seconds"
+  mem=$(memory "$pid")
+  [ -r "/proc/$pid/status" ] || mem="$mem: $(tail -n 2 "$E2E_OUT/stderr.txt" | tr '\n' ' ')"
+  quit_game
   printf "%-8s %-9s %s  %s\n" "$ground" "$view" "$(rates "$log")" "$mem"
-  grep match_start_ms "$log" | head -n1 >"$E2E_OUT/match_start"
 }
 
 echo "llvmpipe, 1280 x 768, $(nproc) cores, $seconds s a run"
@@ -72,24 +82,18 @@ for ground in 1 2 3 4 street; do
 done
 
 # Start-up: the program's own time until the start menu is drawn.
-(cd "$root/bin/linux" && exec "$game" --frame-log "$E2E_OUT/menu.log") >/dev/null 2>&1 &
-pid=$!
-win=$(wait_window_of_size 1280x768) && { focus "$win" || true; }
+launch --frame-log "$E2E_OUT/menu.log"
 for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
-kill "$pid"; wait "$pid" 2>/dev/null || true
+kill "$pid"; wait "$pid" 2>/dev/null
 echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
 echo "start of a match to its first frame: $(grep -h '^match_start' "$E2E_OUT/game.log" | tr '\n' ' ')"
 
 if [ -n "${MEMORY_MINUTES:-}" ]; then
-  log="$E2E_OUT/long.log"
-  (cd "$root/bin/linux" && exec "$game" --ground 1 --team1 cpu --team2 cpu --frame-log "$log") >/dev/null 2>&1 &
-  pid=$!
-  win=$(wait_window_of_size 1280x768) && { focus "$win" || true; }
+  launch --ground 1 --team1 cpu --team2 cpu
   for minute in $(seq "$MEMORY_MINUTES"); do
     sleep 60
     echo "minute $minute: $(memory "$pid")"
   done
-  press_key "$win" F12
-  wait "$pid" || true
+  quit_game
 fi
 rm -rf "$E2E_OUT"

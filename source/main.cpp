@@ -13,6 +13,7 @@
 #include "match/Match.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
+#include "pitch/GroundCatalogue.h"
 #include "shell/CommandLine.h"
 #include "shell/FrameLog.h"
 #include "shell/GameTime.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
         soundReady();
         // Straight into the match, as if the menus had chosen it.
         stadiumselect = *options.ground;
-        mode = stadiumselect == 7 ? STREET : CLASSIC;
+        mode = modeOfGround(stadiumselect);
         startgame = true;
     } else {
         Gamemenu.loadStartMenu(driver, guienv, skin, font, device);

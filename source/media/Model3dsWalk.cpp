@@ -2,27 +2,13 @@
 
 #include <algorithm>
 
+#include "media/Chunks3ds.h"
+
 namespace grallow::media {
 
 namespace {
 
-enum : std::uint16_t {
-    kMain = 0x4D4D,
-    kVersion = 0x0002,
-    kEditor = 0x3D3D,
-    kObject = 0x4000,
-    kTriangles = 0x4100,
-    kPoints = 0x4110,
-    kFaces = 0x4120,
-    kFaceMaterial = 0x4130,
-    kUvs = 0x4140,
-    kSmoothing = 0x4150,
-    kMatrix = 0x4160,
-    kMaterial = 0xAFFF,
-    kMatName = 0xA000,
-    kMapFile = 0xA300,
-    kKeyframer = 0xB000,
-};
+using namespace chunks3ds;
 
 constexpr std::size_t kHeader = 6;
 
@@ -32,9 +18,9 @@ bool holdsChunks(std::uint16_t id) {
     switch (id) {
     case kEditor:
     case kMaterial:
-    case 0xA010: case 0xA020: case 0xA030: case 0xA040: case 0xA041:
+    case kMatAmbient: case kMatDiffuse: case kMatSpecular: case kMatShininess: case 0xA041:
     case 0xA050: case 0xA052: case 0xA053: case 0xA084:
-    case 0xA200: case 0xA204: case 0xA210: case 0xA220: case 0xA230:
+    case kMatTexture: case 0xA204: case kMatOpacity: case 0xA220: case 0xA230:
     case 0xA33A: case 0xA33C: case 0xA33E: case 0xA340: case 0xA342:
     case 0xA344: case 0xA346: case 0xA348: case 0xA34A: case 0xA34C:
     case kKeyframer:
@@ -48,14 +34,14 @@ bool holdsChunks(std::uint16_t id) {
 std::size_t fixedPayload(std::uint16_t id) {
     switch (id) {
     case kVersion: return 2;
-    case 0x3D3E: return 4;  // mesh version
-    case 0x0100: return 4;  // master scale
-    case 0x0010: return 12; // colour as floats
-    case 0x0011: return 3;  // colour as bytes
-    case 0x0030: return 2;  // percentage as integer
-    case 0x0031: return 4;  // percentage as float
-    case 0xA100: return 2;  // shading
-    case kMatrix: return 48;
+    case kMeshVersion: return 4;
+    case kMasterScale: return 4;
+    case kColourFloat: return 12;
+    case kColour24: return 3;
+    case kPercent: return 2;
+    case kPercentFloat: return 4;
+    case kMatShading: return 2;
+    case kObjectMatrix: return 48;
     default: return 0;
     }
 }
@@ -109,7 +95,7 @@ private:
         if (holdsChunks(id))
             return children(data, end);
         switch (id) {
-        case kObject: {
+        case kNamedObject: {
             const auto name = textLength(b_, data, end);
             if (!name)
                 return fail(where + ": unterminated name");

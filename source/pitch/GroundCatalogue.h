@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "pitch/GameMode.h"
+
 namespace grallow {
 
 struct PitchLines {
@@ -29,6 +31,12 @@ struct Ground {
     FloorMargins floor;
 };
 
+// The street ground's id; every other ground is a stadium.
+inline constexpr unsigned streetGround = 7;
+
+// The mode a ground is played in: three a side on the street, else eleven.
+inline gamemode modeOfGround(unsigned id) { return id == streetGround ? STREET : CLASSIC; }
+
 inline const std::array<Ground, 5> groundCatalogue{{
     {1, "noucamp/noucamp.3ds", {0, 21.3f, 0}, {35, -166, 40}, {1, 1, 1}, true,
      {2070, -2070, 1440, -1440, 170, -185, 170, -185}, {80, 180}},
@@ -38,7 +46,7 @@ inline const std::array<Ground, 5> groundCatalogue{{
      {2070, -2070, 1330, -1340, 160, -165, 160, -165}, {70, 170}},
     {4, "st4/st4.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
      {2070, -2070, 1330, -1340, 160, -160, 160, -160}, {90, 150}},
-    {7, "str7/bridge.3ds", {0, 0, 0}, {0, 0, 20}, {40, 40, 40}, false,
+    {streetGround, "str7/bridge.3ds", {0, 0, 0}, {0, 0, 20}, {40, 40, 40}, false,
      {830, -830, 770, -800, 50, -50, 50, -50}, {200, 340}},
 }};
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "pitch/GroundCatalogue.h"
+
 namespace grallow {
 
 namespace {
@@ -32,7 +34,7 @@ bool readTeam1(std::string_view name, CommandLine& line) {
 
 // The four stadiums by number, the street ground by name.
 bool readGround(std::string_view name, CommandLine& line) {
-    if (name == "street") line.ground = 7;
+    if (name == "street") line.ground = streetGround;
     else if (name.size() == 1 && name[0] >= '1' && name[0] <= '4') line.ground = unsigned(name[0] - '0');
     else return false;
     return true;

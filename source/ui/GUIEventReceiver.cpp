@@ -3,6 +3,7 @@
 #include "input/EngineLog.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
+#include "pitch/GroundCatalogue.h"
 #include "ui/FindElement.h"
 #include "ui/Globals.h"
 #include "ui/MenuIds.h"
@@ -45,7 +46,7 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         return true;
     case GUI_ID_FUN_MODES:
         mode = STREET;
-        stadiumselect = 7;
+        stadiumselect = streetGround;
         guienv->clear();
         Gamemenu.loadForFun(driver, guienv, skin, font, device);
         return false;

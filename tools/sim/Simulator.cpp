@@ -30,8 +30,6 @@ using namespace irr;
 
 namespace {
 
-constexpr unsigned streetGround = 7;
-
 f32 coordinate(const std::string& word) { return f32(numberIn(word, -worldLimit, worldLimit)); }
 
 bool upOrDown(const std::string& word) {
@@ -229,7 +227,7 @@ void Simulator::monkey(const std::vector<std::string>& words) {
     if (!match_ && !inMenus_ && !setUpByHand_) {
         grallow::cpu::Random pick(seed);
         ground_ = grallow::groundCatalogue[std::size_t(pick.uniform() * grallow::groundCatalogue.size())].id;
-        mode_ = ground_ == streetGround ? STREET : CLASSIC;
+        mode_ = grallow::modeOfGround(ground_);
     }
     const std::optional<Monkey::Breakdown> broken = Monkey(*this, seed).play(minutes);
     if (!broken)
@@ -376,7 +374,7 @@ void Simulator::execute(const std::vector<std::string>& w) {
             mode_ = w[1] == "street" ? STREET : CLASSIC;
             // The game plays street mode on the street ground only.
             if (!groundGiven_)
-                ground_ = mode_ == STREET ? streetGround : 1;
+                ground_ = mode_ == STREET ? grallow::streetGround : 1;
         } else {
             groundGiven_ = true;
             ground_ = unsigned(whole(w[1], 0, 100));

@@ -5,38 +5,12 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "media/Chunks3ds.h"
+
 namespace forge {
 namespace {
 
-// Chunk ids of the 3DS format (only those this writer emits).
-enum : std::uint16_t {
-    kMain = 0x4D4D,
-    kVersion = 0x0002,
-    kEditor = 0x3D3D,
-    kMeshVersion = 0x3D3E,
-    kMasterScale = 0x0100,
-    kMaterial = 0xAFFF,
-    kMatName = 0xA000,
-    kMatAmbient = 0xA010,
-    kMatDiffuse = 0xA020,
-    kMatSpecular = 0xA030,
-    kMatShininess = 0xA040,
-    kMatTwoSided = 0xA081,
-    kMatShading = 0xA100,
-    kMatTexture = 0xA200,
-    kMatOpacity = 0xA210,
-    kMapFile = 0xA300,
-    kColour24 = 0x0011,
-    kPercent = 0x0030,
-    kNamedObject = 0x4000,
-    kTriangles = 0x4100,
-    kPoints = 0x4110,
-    kFaces = 0x4120,
-    kFaceMaterial = 0x4130,
-    kUvs = 0x4140,
-    kSmoothing = 0x4150,
-    kObjectMatrix = 0x4160,
-};
+using namespace grallow::media::chunks3ds;
 
 constexpr std::size_t kMaxPerObject = 65535;
 

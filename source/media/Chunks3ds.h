@@ -1,0 +1,40 @@
+#pragma once
+// Chunk ids of the 3DS format: the ones the media forge writes and the
+// game's model check reads, kept in one table so that the two agree.
+#include <cstdint>
+
+namespace grallow::media::chunks3ds {
+
+enum : std::uint16_t {
+    kMain = 0x4D4D,
+    kVersion = 0x0002,
+    kEditor = 0x3D3D,
+    kMeshVersion = 0x3D3E,
+    kMasterScale = 0x0100,
+    kColourFloat = 0x0010,
+    kColour24 = 0x0011,
+    kPercent = 0x0030,
+    kPercentFloat = 0x0031,
+    kMaterial = 0xAFFF,
+    kMatName = 0xA000,
+    kMatAmbient = 0xA010,
+    kMatDiffuse = 0xA020,
+    kMatSpecular = 0xA030,
+    kMatShininess = 0xA040,
+    kMatTwoSided = 0xA081,
+    kMatShading = 0xA100,
+    kMatTexture = 0xA200,
+    kMatOpacity = 0xA210,
+    kMapFile = 0xA300,
+    kNamedObject = 0x4000,
+    kTriangles = 0x4100,
+    kPoints = 0x4110,
+    kFaces = 0x4120,
+    kFaceMaterial = 0x4130,
+    kUvs = 0x4140,
+    kSmoothing = 0x4150,
+    kObjectMatrix = 0x4160,
+    kKeyframer = 0xB000,
+};
+
+} // namespace grallow::media::chunks3ds
