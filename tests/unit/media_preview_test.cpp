@@ -12,17 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueCases.h"
+#include "XvfbServer.h"
 #include <irrlicht.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace irr;
@@ -36,68 +32,6 @@ using test::groundOf;
 
 const std::string kMedia = "../../media/";
 constexpr u32 kWidth = 1280, kHeight = 768;
-
-// A private X server on the first free display, stopped with the test.
-class VirtualDisplay {
-public:
-    static bool available() {
-        const char* path = std::getenv("PATH");
-        std::string dirs = path ? path : "/usr/bin";
-        for (std::size_t at = 0; at <= dirs.size();) {
-            const std::size_t end = std::min(dirs.find(':', at), dirs.size());
-            if (fs::exists(fs::path(dirs.substr(at, end - at)) / "Xvfb"))
-                return true;
-            at = end + 1;
-        }
-        return false;
-    }
-
-    bool start() {
-        for (int display = 90; display < 160; ++display) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-            const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
-            if (fs::exists(socket) || fs::exists(lock))
-                continue;
-            pid_ = fork();
-            if (pid_ == 0) {
-                const std::string name = ":" + std::to_string(display);
-                freopen("/dev/null", "w", stdout);
-                freopen("/dev/null", "w", stderr);
-                execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-                       "tcp", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            // Ready once its socket appears; gone if another run took the
-            // display first.
-            for (int i = 0; i < 200; ++i) {
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = -1;
-                    break;
-                }
-                if (fs::exists(socket)) {
-                    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-                    return true;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            stop();
-        }
-        return false;
-    }
-
-    void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-    ~VirtualDisplay() { stop(); }
-
-private:
-    pid_t pid_ = -1;
-};
 
 struct Rgb {
     int r, g, b;
@@ -128,9 +62,8 @@ bool sameHue(Rgb a, Rgb b, double tolerance) {
 class GroundPreview : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
-        if (!VirtualDisplay::available())
-            GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(display_.start()) << "no free X display";
+        if (!xserver_.running())
+            GTEST_SKIP() << "no X server (Xvfb) to open a window in";
         // The game's window gets a 24-bit depth buffer; the render target
         // gets as many bits as are asked for here (16 by default, too few to
         // keep a ball on the far half of the pitch above the grass).
@@ -149,7 +82,6 @@ protected:
     void TearDown() override {
         if (device_)
             device_->drop();
-        display_.stop();
     }
 
     // The ground, its lights, camera and sky as the game sets them up, plus
@@ -256,7 +188,7 @@ protected:
         return {int(r / n), int(g / n), int(b / n)};
     }
 
-    VirtualDisplay display_;
+    test::XvfbServer xserver_;
     IrrlichtDevice* device_ = nullptr;
     video::IVideoDriver* driver_ = nullptr;
     scene::ISceneManager* smgr_ = nullptr;
