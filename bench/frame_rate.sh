@@ -77,6 +77,10 @@ play() {
 echo "llvmpipe, 1280 x 768, $(nproc) cores, $seconds s a run"
 "$bare" "$seconds" "$E2E_OUT/bare.log" >/dev/null 2>&1
 printf "%-18s %s\n" "bare scene" "$(rates "$E2E_OUT/bare.log")"
+# The same plane filling the window: the most any picture that textures
+# every pixel once (as every ground does) can draw on this machine.
+"$bare" "$seconds" "$E2E_OUT/fill.log" fill >/dev/null 2>&1
+printf "%-18s %s\n" "full-window plane" "$(rates "$E2E_OUT/fill.log")"
 for ground in 1 2 3 4 street; do
   for view in broadcast follow; do play "$ground" "$view"; done
 done

@@ -1,14 +1,19 @@
 // The yardstick for the game's frame rate: the simplest Irrlicht scene in a
-// window of the game's size (one textured plane under a camera), drawn as
-// fast as it goes.  Frame rates move from machine to machine; the game's
-// rate divided by this one, measured in the same run, does much less.
-//   bare-scene SECONDS FRAMELOG
-// writes one "frame MICROSECONDS" line per frame to FRAMELOG.
+// window like the game's (its size, no stencil buffer): one textured plane
+// under a camera, drawn as fast as it goes.  Frame rates move from machine
+// to machine; the game's rate divided by this one, measured in the same
+// run, does much less.
+//   bare-scene SECONDS FRAMELOG [fill]
+// writes one "frame MICROSECONDS" line per frame to FRAMELOG.  The plane
+// covers two fifths of the window; with `fill` the camera looks straight
+// down on it and it covers the whole window, as a ground does: the fastest
+// any picture that textures every pixel once can be drawn.
 #include <irrlicht.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "shell/FrameLog.h"
 
@@ -31,8 +36,9 @@ video::ITexture* checkerboard(video::IVideoDriver* driver) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bare-scene SECONDS FRAMELOG\n");
+    const bool fill = argc == 4 && std::string(argv[3]) == "fill";
+    if (argc != 3 && !fill) {
+        std::fprintf(stderr, "usage: bare-scene SECONDS FRAMELOG [fill]\n");
         return 2;
     }
     const double seconds = std::atof(argv[1]);
@@ -41,7 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare-scene: %s\n", log.problem().c_str());
         return 1;
     }
-    IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, false, true);
+    IrrlichtDevice* device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, false, false);
     if (!device)
         return 1;
     video::IVideoDriver* driver = device->getVideoDriver();
@@ -53,7 +59,12 @@ int main(int argc, char** argv) {
     plane->drop();
     node->setMaterialFlag(video::EMF_LIGHTING, false);
     node->setMaterialTexture(0, checkerboard(driver));
-    smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100))->setFarValue(8000);
+    scene::ICameraSceneNode* camera =
+        fill ? smgr->addCameraSceneNode(nullptr, core::vector3df(0, 1000, 0), core::vector3df(0, 0, 0))
+             : smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100));
+    camera->setFarValue(8000);
+    if (fill)
+        camera->setUpVector(core::vector3df(0, 0, 1));
 
     const auto end = grallow::FrameLog::Clock::now() + std::chrono::duration<double>(seconds);
     log.mark("start");

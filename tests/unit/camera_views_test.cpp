@@ -1,10 +1,13 @@
 // Every camera view the game uses, on every ground, sees the ball: nothing
-// of the ground model lies on the line from the camera to the ball.  The
-// camera positions come from the game's own camera code.
+// of the ground model lies on the line from the camera to the ball.  And
+// every such view meets the ground wherever it looks below the sky's lowest
+// edge, as the sky is not drawn there.  The camera positions come from
+// the game's own camera code.
 #include <gtest/gtest.h>
 
 #include <irrlicht.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "CatalogueCases.h"
 #include "SimFixture.h"
 #include "shell/Camera.h"
+#include "shell/SkyBehind.h"
 
 using namespace irr;
 using core::vector3df;
@@ -57,6 +61,8 @@ std::vector<core::triangle3df> solidTriangles(const grallow::Ground& g, scene::I
 struct View {
     std::string what;
     vector3df camera, ball;
+    vector3df farLeftUp, farRightUp, farLeftDown; // the corners of what it shows, far away
+    f32 farValue;
 };
 
 // The views of one ground: each restart's camera at its ball spots, the
@@ -79,7 +85,12 @@ std::vector<View> viewsOf(const grallow::Ground& g) {
             sim.execute(test::words(std::string("set ") + flag + " true"));
         s.ballPosition = ball;
         grallow::setCamera(m);
-        views.push_back({what, m.scene.node2->getPosition(), ball});
+        scene::ICameraSceneNode* camera = m.scene.node2;
+        camera->updateAbsolutePosition();
+        camera->render(); // works out its view from where it is and looks
+        const scene::SViewFrustum* f = camera->getViewFrustum();
+        views.push_back({what, camera->getPosition(), ball, f->getFarLeftUp(), f->getFarRightUp(),
+                         f->getFarLeftDown(), camera->getFarValue()});
     };
     const grallow::PitchLines& l = g.lines;
     const f32 up = f32(l.upLine), down = f32(l.downLine), left = f32(l.leftLine), right = f32(l.rightLine);
@@ -119,6 +130,27 @@ bool blocked(const std::vector<core::triangle3df>& ground, const View& v, vector
     return false;
 }
 
+// Whether the ray from `from` along `dir` meets the triangle within `reach`
+// (a hair of tolerance at its edges, so that a ray through the seam of two
+// triangles meets one of them).
+bool meets(const core::triangle3df& t, vector3df from, vector3df dir, f32 reach) {
+    const vector3df e1 = t.pointB - t.pointA, e2 = t.pointC - t.pointA;
+    const vector3df p = dir.crossProduct(e2);
+    const f32 det = e1.dotProduct(p);
+    if (std::fabs(det) < 1e-9f)
+        return false;
+    const vector3df s = from - t.pointA;
+    const f32 u = s.dotProduct(p) / det;
+    if (u < -1e-4f || u > 1 + 1e-4f)
+        return false;
+    const vector3df q = s.crossProduct(e1);
+    const f32 v = dir.dotProduct(q) / det;
+    if (v < -1e-4f || u + v > 1 + 1e-4f)
+        return false;
+    const f32 along = e2.dotProduct(q) / det;
+    return along > 0 && along <= reach;
+}
+
 class CameraViews : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(CameraViews, EveryViewSeesTheBall) {
@@ -134,6 +166,43 @@ TEST_P(CameraViews, EveryViewSeesTheBall) {
             << v.ball.X << ", " << v.ball.Y << ", " << v.ball.Z << ") meets the ground at (" << at.X << ", "
             << at.Y << ", " << at.Z << ")";
     }
+    device->drop();
+}
+
+// Looking through every 32nd pixel of the 1280 x 768 window, every line of
+// sight that goes down from the camera below the sky's lowest edge meets a
+// solid part of the ground within the sky's radius.
+TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
+    const grallow::Ground& g = test::groundOf(GetParam());
+    IrrlichtDevice* device = createDevice(video::EDT_NULL);
+    ASSERT_NE(device, nullptr);
+    const std::vector<core::triangle3df> ground = solidTriangles(g, device->getSceneManager());
+    ASSERT_FALSE(ground.empty()) << g.model;
+    const f32 lowest = std::sin(grallow::SkyBehind::lowestElevation * core::DEGTORAD);
+    int looked = 0;
+    for (const View& v : viewsOf(g)) {
+        int open = 0;
+        vector3df firstOpen;
+        for (int y = 0; y <= 768; y += 32)
+            for (int x = 0; x <= 1280; x += 32) {
+                const vector3df onFar = v.farLeftUp + (v.farRightUp - v.farLeftUp) * (f32(x) / 1280) +
+                                        (v.farLeftDown - v.farLeftUp) * (f32(y) / 768);
+                const vector3df dir = (onFar - v.camera).normalize();
+                if (dir.Y >= lowest)
+                    continue;
+                ++looked;
+                bool met = false;
+                for (const core::triangle3df& t : ground)
+                    if ((met = meets(t, v.camera, dir, v.farValue * grallow::SkyBehind::reach)))
+                        break;
+                if (!met && open++ == 0)
+                    firstOpen = vector3df(f32(x), f32(y), 0);
+            }
+        EXPECT_EQ(open, 0) << v.what << ": camera (" << v.camera.X << ", " << v.camera.Y << ", " << v.camera.Z
+                           << ") sees no ground below the sky at " << open << " points, first at pixel ("
+                           << firstOpen.X << ", " << firstOpen.Y << ")";
+    }
+    EXPECT_GT(looked, 0);
     device->drop();
 }
 
