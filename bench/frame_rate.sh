@@ -42,7 +42,15 @@ memory() {
 launch() {
   (cd "$root/bin/linux" && exec "$game" "$@") >/dev/null 2>"$E2E_OUT/stderr.txt" &
   pid=$!
-  win=$(wait_window_of_size 1280x768) || win=""
+  # The menu is drawn once the window has the focus, which a desktop gives
+  # as it appears: look for it often, so that the start-up time is the game's.
+  win=""
+  for _ in $(seq 1000); do
+    win=$(xwininfo -root -children 2>/dev/null | awk '/ 1280x768\+/ { print $1; exit }')
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
   [ -z "$win" ] || focus "$win" || true
 }
 

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     // the window's and the menu's start.
     std::future<std::unique_ptr<sound::SoundEngine>> soundStart =
         std::async(std::launch::async, sound::createSoundEngine);
+    // So does checking the start menu's pictures, most of it decoding the
+    // menu art.
+    const std::future<void> menuPicturesChecked = std::async(std::launch::async, checkStartMenuPictures);
 
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
     driver = device->getVideoDriver();
     guienv = device->getGUIEnvironment();
     skin = guienv->getSkin();
-    font = media::loadFont(guienv, mediaFile("fontlucida.png"));
+    font = media::loadFont(guienv, mediaFile(menuFontFile));
 
     std::unique_ptr<sound::SoundEngine> soundEngine;
     const auto soundReady = [&] {

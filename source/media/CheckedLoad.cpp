@@ -62,6 +62,8 @@ gui::IGUIFont* loadFont(gui::IGUIEnvironment* guienv, const std::string& path) {
     return guienv->getFont(path.c_str());
 }
 
+void checkPictureAhead(const std::string& path) { pictureVerdict(path); }
+
 scene::IAnimatedMesh* loadMesh(scene::ISceneManager* smgr, const std::string& path) {
     const ModelWalk& model = modelVerdict(path);
     if (model.problem) {

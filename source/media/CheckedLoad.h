@@ -22,6 +22,10 @@ irr::video::ITexture* loadPicture(irr::video::IVideoDriver* driver, const std::s
 // The bitmap font drawn in the picture at `path`, or null.
 irr::gui::IGUIFont* loadFont(irr::gui::IGUIEnvironment* guienv, const std::string& path);
 
+// Judges the picture at `path` now, reporting nothing yet, so that loading
+// it later (from any thread) finds its verdict made.
+void checkPictureAhead(const std::string& path);
+
 // The model at `path`, or null.  The pictures the model names are checked as
 // well; a bad one is replaced by a plain white stand-in, so that the engine
 // draws the model untextured there instead of reading the file.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -22,9 +23,14 @@ std::string keyOf(const std::string& path) {
     return ec ? path : absolute.lexically_normal().string();
 }
 
+// Files may be checked ahead on another thread (the start menu's, while the
+// window opens); whoever asks for a file being checked waits for its verdict.
+std::mutex checking;
+
 template <typename Verdict, typename Check>
 const Verdict& remembered(std::map<std::string, Verdict>& verdicts, const std::string& path, Check check) {
     const std::string key = keyOf(path);
+    const std::lock_guard<std::mutex> lock(checking);
     auto found = verdicts.find(key);
     if (found == verdicts.end())
         found = verdicts.emplace(key, check(path)).first;
@@ -44,6 +50,7 @@ const ModelWalk& modelVerdict(const std::string& path) {
 }
 
 void reportOnce(const std::string& path, const std::string& problem) {
+    const std::lock_guard<std::mutex> lock(checking);
     if (reported.insert(keyOf(path)).second)
         std::fprintf(stderr, "grallow: %s is %s\n", path.c_str(), problem.c_str());
 }

@@ -10,6 +10,7 @@
 namespace grallow::media {
 
 // The remembered verdict on the file at `path`, checked on first asking.
+// Safe to ask from several threads; a verdict, once made, stays.
 const Problem& pictureVerdict(const std::string& path);
 const Problem& soundVerdict(const std::string& path);
 const ModelWalk& modelVerdict(const std::string& path);

@@ -58,7 +58,7 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         guienv->clear();
         device->setWindowCaption(L"Grallow by Vintrel");
         device->setResizable(true);
-        font = media::loadFont(guienv, mediaFile("fontlucida.png"));
+        font = media::loadFont(guienv, mediaFile(menuFontFile));
         if (font)
             guienv->getSkin()->setFont(font);
         Gamemenu.addStartMenuElements(driver, guienv, core::position2d<s32>(0, 5));

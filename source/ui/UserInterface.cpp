@@ -30,12 +30,12 @@ const wchar_t* const startCaption = L"Grallow by Vintrel";
 
 // The menu font as the skin's font, when it can be loaded.
 void useMenuFont(gui::IGUIEnvironment* guienv, gui::IGUISkin* skin) {
-    if (gui::IGUIFont* menuFont = media::loadFont(guienv, mediaFile("fontlucida.png")))
+    if (gui::IGUIFont* menuFont = media::loadFont(guienv, mediaFile(menuFontFile)))
         skin->setFont(menuFont);
 }
 
 void addMenuPicture(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, core::position2d<s32> at) {
-    guienv->addImage(media::loadPicture(driver, mediaFile("ece17de44843a5cf.jpg"), media::MipMaps::skip), at, true, nullptr, -1);
+    guienv->addImage(media::loadPicture(driver, mediaFile(menuPictureFile), media::MipMaps::skip), at, true, nullptr, -1);
 }
 
 // Titles float over the picture: no frame, no background, light text.
@@ -128,6 +128,11 @@ int UserInterface::loadInGameMenu(video::IVideoDriver* driver, gui::IGUIEnvironm
     addButton(guienv, Rect(10, 180, 110, 212), GUI_ID_SUBS, L"Substitutions");
     addButton(guienv, Rect(10, 220, 110, 252), GUI_ID_EXITLINUX, L"Quit To Linux");
     return 0;
+}
+
+void checkStartMenuPictures() {
+    media::checkPictureAhead(mediaFile(menuPictureFile));
+    media::checkPictureAhead(mediaFile(menuFontFile));
 }
 
 } // namespace grallow

@@ -32,6 +32,14 @@ public:
 
 extern UserInterface Gamemenu;
 
+// The menus' font and picture, in the media folder.
+inline constexpr char menuFontFile[] = "fontlucida.png";
+inline constexpr char menuPictureFile[] = "ece17de44843a5cf.jpg";
+
+// Checks the start menu's font and picture, so that loading them later finds
+// them judged: the game does this on a second thread while its window opens.
+void checkStartMenuPictures();
+
 // The credits window's title and text (seven lines, one per role).
 extern const wchar_t* const creditsTitle;
 extern const wchar_t* const creditsText;

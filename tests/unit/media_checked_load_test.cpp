@@ -9,6 +9,7 @@
 #include <irrlicht.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "MediaDamage.h"
 
@@ -83,6 +84,31 @@ TEST_F(CheckedLoad, ADamagedPictureIsReportedOnceAndNeverLoaded) {
     EXPECT_EQ(linesWith(err, "grallow: " + menu + " is damaged: truncated JPEG data"), 1) << err;
     EXPECT_EQ(linesWith(err, "grallow: " + font + " is damaged: "), 1) << err;
     EXPECT_EQ(driver->getTextureCount(), textures) << "the engine never decoded them";
+}
+
+// The start menu's pictures are judged on a second thread while the window
+// opens: that says nothing, and loading them later still gives null for a
+// bad one and the texture for a good one, with one report of the bad one.
+TEST_F(CheckedLoad, APictureJudgedAheadOnAnotherThreadIsReportedWhenLoaded) {
+    const std::string menu = damagedCopy("ece17de44843a5cf.jpg", test::Damage::Cut50).string();
+    const std::string sky = (kMedia / "skydome.jpg").string();
+    video::IVideoDriver* driver = device_->getVideoDriver();
+
+    testing::internal::CaptureStderr();
+    std::thread ahead([&] {
+        checkPictureAhead(menu);
+        checkPictureAhead(sky);
+    });
+    EXPECT_EQ(loadPicture(driver, menu), nullptr); // may wait for the other thread's verdict
+    ahead.join();
+    const std::string whileAhead = testing::internal::GetCapturedStderr();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadPicture(driver, menu), nullptr);
+    EXPECT_NE(loadPicture(driver, sky), nullptr);
+    const std::string err = whileAhead + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesWith(err, "grallow: " + menu + " is damaged: truncated JPEG data"), 1) << err;
+    EXPECT_EQ(linesWith(err, "grallow: "), 1) << err;
 }
 
 TEST_F(CheckedLoad, AGoodPictureReachesTheEngineOnce) {
