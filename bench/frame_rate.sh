@@ -96,8 +96,14 @@ done
 # Start-up: the program's own time until the start menu is drawn.
 launch --frame-log "$E2E_OUT/menu.log"
 for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
+# What the menu costs while it shows: the processor time of all the game's
+# threads over three seconds, as a share of one core.
+sleep 1
+busy() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+before=$(busy); sleep 3; after=$(busy)
 kill "$pid"; wait "$pid" 2>/dev/null
 echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
+echo "processor while the start menu shows: $(( (after - before) * 100 / $(getconf CLK_TCK) / 3 )) % of one core"
 echo "start of a match to its first frame: $(grep -h '^match_start' "$E2E_OUT/game.log" | tr '\n' ' ')"
 
 if [ -n "${MEMORY_MINUTES:-}" ]; then

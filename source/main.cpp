@@ -40,18 +40,28 @@ bool reportJoysticks() {
     return enabled && joysticks.size() > 0;
 }
 
+// A menu only answers clicks and keys: sixty frames a second are plenty, and
+// the rest of the processor is left alone instead of drawing the same
+// picture again and again.
+constexpr u32 menuFrameMs = 16;
+
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
 // when its first frame is on the screen.
 template <typename Open>
 void runMenu(gui::IGUIEnvironment* menu, Open open, FrameLog* drawn = nullptr) {
+    ITimer* timer = device->getTimer();
     while (device->run() && open()) {
         if (device->isWindowActive()) {
+            const u32 started = timer->getRealTime();
             driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
             menu->drawAll();
             driver->endScene();
             if (drawn)
                 drawn->mark("menu_drawn");
             drawn = nullptr;
+            const u32 spent = timer->getRealTime() - started;
+            if (spent < menuFrameMs)
+                device->sleep(menuFrameMs - spent);
         } else {
             device->yield();
         }
