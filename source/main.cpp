@@ -104,9 +104,11 @@ int main(int argc, char** argv) {
     // the window's and the menu's start.
     std::future<std::unique_ptr<sound::SoundEngine>> soundStart =
         std::async(std::launch::async, sound::createSoundEngine);
-    // So does checking the start menu's pictures, most of it decoding the
-    // menu art.
-    const std::future<void> menuPicturesChecked = std::async(std::launch::async, checkStartMenuPictures);
+    // So does checking the start menu's pictures (most of it decoding the
+    // menu art), when the menus are to show.
+    std::future<void> menuPicturesChecked;
+    if (!options.ground)
+        menuPicturesChecked = std::async(std::launch::async, checkStartMenuPictures);
 
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;

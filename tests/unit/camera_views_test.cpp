@@ -151,36 +151,42 @@ bool meets(const core::triangle3df& t, vector3df from, vector3df dir, f32 reach)
     return along > 0 && along <= reach;
 }
 
-class CameraViews : public ::testing::TestWithParam<unsigned> {};
+// One ground's solid triangles, placed as the game places them.
+class CameraViews : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override {
+        device_ = createDevice(video::EDT_NULL);
+        ASSERT_NE(device_, nullptr);
+        ground_ = solidTriangles(g_, device_->getSceneManager());
+        ASSERT_FALSE(ground_.empty()) << g_.model;
+    }
+    void TearDown() override {
+        if (device_)
+            device_->drop();
+    }
+
+    const grallow::Ground& g_ = test::groundOf(GetParam());
+    IrrlichtDevice* device_ = nullptr;
+    std::vector<core::triangle3df> ground_;
+};
 
 TEST_P(CameraViews, EveryViewSeesTheBall) {
-    const grallow::Ground& g = test::groundOf(GetParam());
-    IrrlichtDevice* device = createDevice(video::EDT_NULL);
-    ASSERT_NE(device, nullptr);
-    const std::vector<core::triangle3df> ground = solidTriangles(g, device->getSceneManager());
-    ASSERT_FALSE(ground.empty()) << g.model;
-    for (const View& v : viewsOf(g)) {
+    for (const View& v : viewsOf(g_)) {
         vector3df at;
-        EXPECT_FALSE(blocked(ground, v, at))
+        EXPECT_FALSE(blocked(ground_, v, at))
             << v.what << ": camera (" << v.camera.X << ", " << v.camera.Y << ", " << v.camera.Z << ") to ball ("
             << v.ball.X << ", " << v.ball.Y << ", " << v.ball.Z << ") meets the ground at (" << at.X << ", "
             << at.Y << ", " << at.Z << ")";
     }
-    device->drop();
 }
 
 // Looking through every 32nd pixel of the 1280 x 768 window, every line of
 // sight that goes down from the camera below the sky's lowest edge meets a
 // solid part of the ground within the sky's radius.
 TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
-    const grallow::Ground& g = test::groundOf(GetParam());
-    IrrlichtDevice* device = createDevice(video::EDT_NULL);
-    ASSERT_NE(device, nullptr);
-    const std::vector<core::triangle3df> ground = solidTriangles(g, device->getSceneManager());
-    ASSERT_FALSE(ground.empty()) << g.model;
     const f32 lowest = std::sin(grallow::SkyBehind::lowestElevation * core::DEGTORAD);
     int looked = 0;
-    for (const View& v : viewsOf(g)) {
+    for (const View& v : viewsOf(g_)) {
         int open = 0;
         vector3df firstOpen;
         for (int y = 0; y <= 768; y += 32)
@@ -192,7 +198,7 @@ TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
                     continue;
                 ++looked;
                 bool met = false;
-                for (const core::triangle3df& t : ground)
+                for (const core::triangle3df& t : ground_)
                     if ((met = meets(t, v.camera, dir, v.farValue * grallow::SkyBehind::reach)))
                         break;
                 if (!met && open++ == 0)
@@ -203,7 +209,6 @@ TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
                            << firstOpen.X << ", " << firstOpen.Y << ")";
     }
     EXPECT_GT(looked, 0);
-    device->drop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CameraViews, ::testing::ValuesIn(test::catalogueIds()),
