@@ -68,7 +68,8 @@ quit_game() {
 # Plays one ground in one view for $seconds; prints its rates and memory.
 play() {
   local ground="$1" view="$2" log="$E2E_OUT/game.log" mem
-  launch --ground "$ground" --team1 cpu --team2 cpu --frame-log "$log"
+  # Unlimited: the frame rate the machine can draw, not the default limit.
+  launch --ground "$ground" --team1 cpu --team2 cpu --max-fps 0 --frame-log "$log"
   if [ -z "$win" ]; then
     echo "$ground $view: no window; the game said: $(tail -n 3 "$E2E_OUT/stderr.txt")"
     kill "$pid" 2>/dev/null; wait "$pid"
@@ -93,17 +94,33 @@ for ground in 1 2 3 4 street; do
   for view in broadcast follow; do play "$ground" "$view"; done
 done
 
+# The processor time of all the game's threads over three seconds, as a
+# share of one core.
+busy() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+share() {
+  local before after
+  before=$(busy); sleep 3; after=$(busy)
+  echo "$(( (after - before) * 100 / $(getconf CLK_TCK) / 3 )) % of one core"
+}
+
 # Start-up: the program's own time until the start menu is drawn.
 launch --frame-log "$E2E_OUT/menu.log"
 for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
-# What the menu costs while it shows: the processor time of all the game's
-# threads over three seconds, as a share of one core.
+# What the menu costs while it shows.
 sleep 1
-busy() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
-before=$(busy); sleep 3; after=$(busy)
+menu_share=$(share)
 kill "$pid"; wait "$pid" 2>/dev/null
 echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
-echo "processor while the start menu shows: $(( (after - before) * 100 / $(getconf CLK_TCK) / 3 )) % of one core"
+echo "processor while the start menu shows: $menu_share"
+# A match at the default limit of 60 frames a second, and without a limit.
+for ground in 1 street; do
+  for limit in 60 0; do
+    launch --ground "$ground" --team1 cpu --team2 cpu --max-fps "$limit" --frame-log "$E2E_OUT/share.log"
+    sleep 2
+    echo "processor in a match on $ground at --max-fps $limit: $(share), $(rates "$E2E_OUT/share.log")"
+    quit_game
+  done
+done
 echo "start of a match to its first frame: $(grep -h '^match_start' "$E2E_OUT/game.log" | tr '\n' ' ')"
 
 if [ -n "${MEMORY_MINUTES:-}" ]; then

@@ -6,15 +6,17 @@
 #include <cstdio>
 #include <future>
 #include <iostream>
-#include <optional>
+#include <memory>
 
-#include "cpu/CpuInput.h"
 #include "cpu/CpuPlayer.h"
+#include "input/JoystickController.h"
+#include "input/KeyboardController.h"
 #include "match/Match.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
 #include "shell/CommandLine.h"
+#include "shell/FrameLimit.h"
 #include "shell/FrameLog.h"
 #include "shell/GameTime.h"
 #include "shell/JoystickReport.h"
@@ -40,28 +42,20 @@ bool reportJoysticks() {
     return enabled && joysticks.size() > 0;
 }
 
-// A menu only answers clicks and keys: sixty frames a second are plenty, and
-// the rest of the processor is left alone instead of drawing the same
-// picture again and again.
-constexpr u32 menuFrameMs = 16;
-
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
-// when its first frame is on the screen.
+// when its first frame is on the screen.  A menu only answers clicks and
+// keys: it draws no faster than the frame limit allows.
 template <typename Open>
-void runMenu(gui::IGUIEnvironment* menu, Open open, FrameLog* drawn = nullptr) {
-    ITimer* timer = device->getTimer();
+void runMenu(gui::IGUIEnvironment* menu, FrameLimit& limit, Open open, FrameLog* drawn = nullptr) {
     while (device->run() && open()) {
         if (device->isWindowActive()) {
-            const u32 started = timer->getRealTime();
             driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
             menu->drawAll();
             driver->endScene();
             if (drawn)
                 drawn->mark("menu_drawn");
             drawn = nullptr;
-            const u32 spent = timer->getRealTime() - started;
-            if (spent < menuFrameMs)
-                device->sleep(menuFrameMs - spent);
+            limit.wait();
         } else {
             device->yield();
         }
@@ -69,12 +63,23 @@ void runMenu(gui::IGUIEnvironment* menu, Open open, FrameLog* drawn = nullptr) {
 }
 
 // Escape: the in-game menu runs until Return To Game or the window closes.
-void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime) {
+// What was pressed in it was for the menu, not for the match.
+void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime, FrameLimit& limit,
+                Controls& controls) {
     gameTime.hold();
     const OpenInGameMenu menu = openInGameMenu(menuReceiver, receiver);
-    runMenu(ingamemenugui, [] { return pausegame; });
+    runMenu(ingamemenugui, limit, [] { return pausegame; });
     closeInGameMenu(menu, receiver);
+    for (TeamController* team : controls.teams)
+        team->forgetPresses();
+    controls.keyboard->forgetPresses();
     gameTime.resume();
+}
+
+void logEvents(const Match& m, FrameLog& log) {
+    for (const MatchEvent& e : m.events)
+        log.event(eventName(e.kind), e.team, e.tick);
+    log.matchTime(m.ticks * tickMs / 1000);
 }
 
 } // namespace
@@ -112,6 +117,7 @@ int main(int argc, char** argv) {
 
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
+    FrameLimit frameLimit(options.maxFps);
     // No stencil buffer: nothing draws shadows, and without one the software
     // renderer's depth test is a tenth of the frame cheaper.
     device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, options.fullscreen,
@@ -145,26 +151,32 @@ int main(int argc, char** argv) {
         music = startMenuMusic();
         // A window closed in the menus leaves startgame false: the match is
         // still built, and the frame loop below ends at once.
-        runMenu(guienv, [] { return !startgame; }, &frameLog);
+        runMenu(guienv, frameLimit, [] { return !startgame; }, &frameLog);
     }
     const FrameLog::Clock::time_point matchStart = FrameLog::Clock::now();
     device->setEventReceiver(&receiver);
     device->getCursorControl()->setVisible(false);
 
-    std::unique_ptr<Match> match = buildMatch(device, receiver, mode, stadiumselect);
+    std::unique_ptr<Match> match = buildMatch(device, mode, stadiumselect);
     stopMenuMusic(music);
     startMatchSounds();
 
-    // The computer plays through the same receiver the keyboard and the
-    // joystick write to.
-    std::optional<cpu::CpuPlayer> computers[2];
-    const u32 seed = device->getTimer()->getRealTime();
+    // Each team's controller: the keyboard, joystick 0 or the computer.
+    // The same seed gives the computers the same dice, so the same match.
+    const u32 seed = options.seed ? *options.seed : device->getTimer()->getRealTime();
+    KeyboardController keyboard(receiver);
+    JoystickController joystick(receiver);
+    std::unique_ptr<TeamController> computers[2];
     if (options.team1Computer)
-        computers[0].emplace(1, seed);
+        computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed);
     if (computerPlaysTeam2(options.team2, joystickPresent))
-        computers[1].emplace(2, seed + 1);
+        computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed);
+    Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : &joystick},
+                      &keyboard};
 
-    GameTime gameTime(device->getTimer());
+    ITimer* timer = device->getTimer();
+    GameTime gameTime(timer);
+    u32 last = timer->getTime();
     bool matchDrawn = false;
     while (device->run()) {
         if (!device->isWindowActive()) {
@@ -173,17 +185,20 @@ int main(int argc, char** argv) {
             continue;
         }
         gameTime.resume();
-        const u32 now = device->getTimer()->getTime();
-        for (std::optional<cpu::CpuPlayer>& computer : computers)
-            if (computer)
-                cpu::postInput(receiver, computer->team(), computer->think(*match, now));
-        runFrame(*match, now);
-        const bool quit = receiver.WasKeyPressed(KEY_F12), pause = receiver.WasKeyPressed(KEY_ESCAPE);
+        // Game time stands still while the match is paused or the window
+        // inactive, so those stretches play no ticks.
+        const u32 now = timer->getTime();
+        runFrame(*match, controls, now - last);
+        last = now;
+        logEvents(*match, frameLog);
+        const bool quit = keyboard.quitPressed(), pause = keyboard.pausePressed();
         receiver.frameLooked();
         if (quit)
             break;
-        if (pause)
-            pauseMatch(receiver, menuReceiver, gameTime);
+        if (pause) {
+            pauseMatch(receiver, menuReceiver, gameTime, frameLimit, controls);
+            last = timer->getTime();
+        }
         drawFrame(*match);
         updateCaption(*match, driver->getFPS());
         if (!matchDrawn)
@@ -191,10 +206,12 @@ int main(int argc, char** argv) {
         else
             frameLog.frame();
         matchDrawn = true;
+        frameLimit.wait();
     }
 
-    // The match goes before the device that owns its scene.
-    for (std::optional<cpu::CpuPlayer>& computer : computers)
+    // The match goes before the device that owns its scene, and the
+    // computers before the match they read.
+    for (std::unique_ptr<TeamController>& computer : computers)
         computer.reset();
     match.reset();
     device->drop();

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "control/ArcFlight.h"
-
 #include "media/MediaPath.h"
 #include "sound/SoundEngine.h"
 
@@ -13,14 +11,6 @@ using namespace irr;
 
 namespace {
 constexpr double pi = 3.14159265;
-
-bool attach(scene::ISceneNode* ball, scene::ISceneNodeAnimator* anim) {
-    if (!anim)
-        return false;
-    ball->addAnimator(anim);
-    anim->drop();
-    return true;
-}
 } // namespace
 
 u32 straightFlightTime(const core::vector3df& from, const core::vector3df& to) {
@@ -28,15 +18,13 @@ u32 straightFlightTime(const core::vector3df& from, const core::vector3df& to) {
     return u32(std::sqrt(dx * dx + dz * dz) * 5 / 6);
 }
 
-bool flyStraight(scene::ISceneManager* smgr, scene::ISceneNode* ball, const core::vector3df& from,
-                 const core::vector3df& to, u32 time) {
-    return attach(ball, smgr->createFlyStraightAnimator(from, to, time, false, false));
+void flyStraight(Match& m, const core::vector3df& from, const core::vector3df& to, u32 time) {
+    m.ball.fly(BallFlight::straightLine(m.state.now, from, to, time));
 }
 
-bool flyArc(scene::ISceneManager*, scene::ISceneNode* ball, u32 now, const core::vector3df& from,
-            const core::vector3df& to, f32 height, f32 speed) {
+void flyArc(Match& m, const core::vector3df& from, const core::vector3df& to, f32 height, f32 speed) {
     const core::vector3df middle((from.X + to.X) / 2, height, (from.Z + to.Z) / 2);
-    return attach(ball, new ArcFlight(now, from, middle, to, speed));
+    m.ball.fly(BallFlight::arc(m.state.now, from, middle, to, speed));
 }
 
 core::vector3df ahead(const core::vector3df& at, int angle, double distance) {

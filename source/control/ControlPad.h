@@ -1,17 +1,13 @@
 #pragma once
-// The four directions a controller gives (arrow keys or the stick past its
-// dead zone), how they turn with the camera during restarts, and which of
-// the eight running directions they make.
+// How the four directions of a command turn with the camera during
+// restarts, and which of the eight running directions they make.
 #include <optional>
 
+#include "input/TeamCommand.h"
 #include "match/MatchState.h"
 #include "pitch/Movement.h"
 
 namespace grallow {
-
-struct Pad {
-    bool up, down, left, right;
-};
 
 // During a restart the camera looks from another side; the controls turn
 // with it so that screen directions stay the same for the player.

@@ -15,25 +15,6 @@ namespace {
 
 constexpr double pi = 3.14159265;
 
-// The stick's analogue form of the same re-mappings, written back into the
-// frame's stick values.
-void remapStick(f32& vertical, f32& horizontal, const MatchState& s) {
-    if (s.upthrowinguard || s.upleftcorner || s.uprightcorner) {
-        vertical = -vertical;
-        horizontal = -horizontal;
-    }
-    if (s.leftout) {
-        const f32 v = vertical;
-        vertical = -horizontal;
-        horizontal = v;
-    }
-    if (s.rightout) {
-        const f32 v = vertical;
-        vertical = horizontal;
-        horizontal = -v;
-    }
-}
-
 // Selected players run at MOVEMENT_SPEED whatever their own speed, and are
 // not held inside the lines, only on the ground's floor.
 void step(core::vector3df& at, Direction d, f32 frameDeltaTime, const Stadium& ground) {
@@ -65,37 +46,25 @@ void runSelected(Match& m, Side side, std::optional<Direction> direction) {
             s.ballPosition.X = f32(side.nodePosition.X + 30 * std::sin(a));
             s.ballPosition.Z = f32(side.nodePosition.Z + 30 * std::cos(a));
         }
-        // The node still stands where the frame began: the label trails by a frame.
+        // The player still stands where the tick began: the label trails by a tick.
         const core::vector3df at = p->getPosition();
         side.labels[side.selected]->setPosition(core::vector3df(at.X, 120, at.Z));
     }
     side.passtime = 0;
 }
 
-bool suspended(const MatchState& s, const Side& side) { return s.goalguard || side.passtime >= s.now; }
+// Both teams' selected players run on their command's four directions,
+// turned with the camera during restarts; they rest during a kick-off and
+// while a ground pass rolls to them.
+void checkDirection(Match& m, Side side) {
+    if (m.state.goalguard || side.passtime >= m.state.now)
+        return;
+    runSelected(m, side, chooseDirection(remapKeys(side.command.run, m.state)));
+}
 
 } // namespace
 
-void checkDirectionTeam1(Match& m) {
-    Side side = team1(m);
-    if (suspended(m.state, side))
-        return;
-    const MyEventReceiver& r = *m.receiver;
-    const Pad keys = remapKeys({r.IsKeyDown(KEY_UP), r.IsKeyDown(KEY_DOWN), r.IsKeyDown(KEY_LEFT),
-                                r.IsKeyDown(KEY_RIGHT)},
-                               m.state);
-    runSelected(m, side, chooseDirection(keys));
-}
-
-void checkDirectionTeam2(Match& m) {
-    Side side = team2(m);
-    MatchState& s = m.state;
-    if (suspended(s, side))
-        return;
-    remapStick(s.moveVertical, s.moveHorizontal, s);
-    const Pad stick = {s.moveVertical > DEAD_ZONE, s.moveVertical < -DEAD_ZONE, s.moveHorizontal < -DEAD_ZONE,
-                       s.moveHorizontal > DEAD_ZONE};
-    runSelected(m, side, chooseDirection(stick));
-}
+void checkDirectionTeam1(Match& m) { checkDirection(m, team1(m)); }
+void checkDirectionTeam2(Match& m) { checkDirection(m, team2(m)); }
 
 } // namespace grallow

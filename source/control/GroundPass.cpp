@@ -19,13 +19,15 @@ void rollTo(Match& m, Side& side, const core::vector3df& target) {
     side.passtime = time + s.now;
     // Every kick by the holder names his side as the last to play the ball,
     // so a ball that then goes out always has a team to give the restart to.
-    if (flyStraight(m.scene.smgr, m.scene.ball, s.ballPosition, target, time))
-        s.pressedby = side.team;
+    flyStraight(m, s.ballPosition, target, time);
+    s.pressedby = side.team;
 }
 
 void groundPass(Match& m, Side side) {
     MatchState& s = m.state;
     const int pn = m.scene.pn;
+    if (s.goalguard)
+        m.note(MatchEvent::Kind::kickOff, side.team);
     s.goalguard = false;
     playKickSound();
     Player* passer = side.selectedPlayer();
@@ -47,13 +49,8 @@ void groundPass(Match& m, Side side) {
 }
 
 void checkButtonS(Match& m, Side side) {
-    if (!side.sDown) {
-        side.presseds = false;
+    if (!takePress(side.command.s, side.presseds))
         return;
-    }
-    if (side.presseds)
-        return;
-    side.presseds = true;
 
     MatchState& s = m.state;
     const gamemode mode = m.scene.mode;

@@ -16,28 +16,26 @@ namespace {
 constexpr f32 loftHeight = 100, throwHeight = 190, loftSpeed = 2.4f;
 
 // A restart kick along the ground to the selected player.
-bool kickToSelected(Match& m, const Side& side) {
+void kickToSelected(Match& m, const Side& side) {
     MatchState& s = m.state;
     const core::vector3df to = side.selectedPlayer()->getPosition();
     s.newballPosition = to;
-    return flyStraight(m.scene.smgr, m.scene.ball, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
+    flyStraight(m, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
 }
 
 void takeThrowIn(Match& m, Side side) {
     MatchState& s = m.state;
     side.throwinguard = s.upthrowinguard = s.downthrowinguard = false;
     playKickSound();
-    bool kicked;
     if (m.scene.mode == CLASSIC) {
-        s.ballPosition = m.scene.ball->getPosition();
+        s.ballPosition = m.ball.position;
         const core::vector3df to = side.selectedPlayer()->getPosition();
         s.newballPosition = to;
-        kicked = flyArc(m.scene.smgr, m.scene.ball, s.now, s.ballPosition, to, throwHeight, loftSpeed);
+        flyArc(m, s.ballPosition, to, throwHeight, loftSpeed);
     } else {
-        kicked = kickToSelected(m, side);
+        kickToSelected(m, side);
     }
-    if (kicked)
-        s.pressedby = side.team;
+    s.pressedby = side.team;
 }
 
 void tackle(Match& m, Side side) {
@@ -51,10 +49,10 @@ void tackle(Match& m, Side side) {
     winner->hasball = true;
     side.opponents[side.opponentSelected]->hasball = false;
     s.pressedby = 0;
-    m.scene.ball->removeAnimators();
+    m.ball.land();
     s.ballPosition = ahead(side.nodePosition, winner->facingangle, 30);
     s.ballPosition.Y = 0;
-    m.scene.ball->setPosition(s.ballPosition);
+    m.ball.position = s.ballPosition;
 }
 
 void loftedPass(Match& m, Side side) {
@@ -76,20 +74,15 @@ void loftedPass(Match& m, Side side) {
     }
     s.newballPosition = target;
     // The receiver is free to run at once: no suspension as for a ground pass.
-    if (flyArc(m.scene.smgr, m.scene.ball, s.now, s.ballPosition, target, loftHeight, loftSpeed))
-        s.pressedby = side.team;
+    flyArc(m, s.ballPosition, target, loftHeight, loftSpeed);
+    s.pressedby = side.team;
 }
 
 void checkButtonA(Match& m, Side side) {
     MatchState& s = m.state;
-    if (!side.aDown) {
-        side.presseda = false;
+    // A press during a pending kick-off is kept for the tick it is played.
+    if (!takePress(side.command.a, side.presseda, !s.goalguard))
         return;
-    }
-    // A press during a pending kick-off is kept for the frame it is played.
-    if (side.presseda || s.goalguard)
-        return;
-    side.presseda = true;
 
     if (side.throwinguard) {
         takeThrowIn(m, side);
@@ -99,8 +92,8 @@ void checkButtonA(Match& m, Side side) {
         else
             side.upperCorner = side.lowerCorner = false;
         playKickSound();
-        if (kickToSelected(m, side))
-            s.pressedby = side.team;
+        kickToSelected(m, side);
+        s.pressedby = side.team;
     } else if (!side.selectedPlayer()->hasball) {
         tackle(m, side);
     } else {

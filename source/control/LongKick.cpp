@@ -17,12 +17,11 @@ void goalKick(Match& m, Side& side) {
     side.select(farthestFrom(side.players, side.goalKickReceivers, side.selected, s.ballPosition));
     const core::vector3df to = side.nodePosition;
     s.newballPosition = to;
-    const bool kicked = m.scene.mode == CLASSIC
-                            ? flyArc(m.scene.smgr, m.scene.ball, s.now, s.ballPosition, to, 250, 1.0f)
-                            : flyStraight(m.scene.smgr, m.scene.ball, s.ballPosition, to,
-                                          straightFlightTime(s.ballPosition, to));
-    if (kicked)
-        s.pressedby = side.team;
+    if (m.scene.mode == CLASSIC)
+        flyArc(m, s.ballPosition, to, 250, 1.0f);
+    else
+        flyStraight(m, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
+    s.pressedby = side.team;
 }
 
 // The cross goes to the attacker nearest the middle of the end line.
@@ -34,8 +33,8 @@ void corner(Match& m, Side& side) {
     side.select(nearestTo(side.players, m.scene.pn, side.selected, middle, 100000, taker));
     const core::vector3df to = side.nodePosition;
     s.newballPosition = to;
-    if (flyStraight(m.scene.smgr, m.scene.ball, s.ballPosition, to, straightFlightTime(s.ballPosition, to)))
-        s.pressedby = side.team;
+    flyStraight(m, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
+    s.pressedby = side.team;
 }
 
 // Shot or clearance: 0.9 of the up line straight ahead, high in the air.
@@ -49,19 +48,14 @@ void longKick(Match& m, Side& side) {
     s.oldballPosition = s.ballPosition;
     s.newballPosition = target;
     const f32 speed = m.scene.mode == STREET ? 3.0f : 2.4f;
-    if (flyArc(m.scene.smgr, m.scene.ball, s.now, s.ballPosition, target, 100, speed))
-        s.pressedby = side.team;
+    flyArc(m, s.ballPosition, target, 100, speed);
+    s.pressedby = side.team;
 }
 
 void checkButtonD(Match& m, Side side) {
     MatchState& s = m.state;
-    if (!side.dDown) {
-        side.pressedd = false;
+    if (!takePress(side.command.d, side.pressedd, !s.goalguard && !side.throwinguard))
         return;
-    }
-    if (side.pressedd || s.goalguard || side.throwinguard)
-        return;
-    side.pressedd = true;
 
     playKickSound();
     if (side.goalkick)

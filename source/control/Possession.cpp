@@ -22,9 +22,9 @@ bool tryTake(Match& m, Side side) {
     Player* opponent = side.opponents[side.opponentSelected];
     if (groundDistance(s.ballPosition, side.nodePosition) > 30 || opponent->hasball)
         return false;
-    m.scene.ball->removeAnimators();
+    m.ball.land();
     s.ballPosition.Y = 0;
-    m.scene.ball->setPosition(s.ballPosition);
+    m.ball.position = s.ballPosition;
     side.players[side.selected]->hasball = true;
     opponent->hasball = false;
     s.pressedby = 0;

@@ -45,13 +45,13 @@ CpuPlayer::Button CpuPlayer::ownRestart(const Match& m, const Side& side) {
     return Button::none;
 }
 
-PadInput CpuPlayer::think(const Match& m, u32 now) {
+TeamCommand CpuPlayer::think(const Match& m, u32 now) {
     const MatchState& s = m.state;
     const Side side = sideOf(m, team_);
-    watchBall(m.scene.ball->getPosition(), now);
-    PadInput in;
-    const bool mayPress = !pressedLastFrame_;
-    pressedLastFrame_ = false;
+    watchBall(m.ball.position, now);
+    TeamCommand in;
+    const bool mayPress = !pressedLastTick_;
+    pressedLastTick_ = false;
 
     if (restartSide(m) == team_) {
         wanted_ = Button::none;
@@ -74,7 +74,7 @@ PadInput CpuPlayer::think(const Match& m, u32 now) {
         running_ = runDirection(m, side);
         nextSteer_ = now + settings_.steerMs;
     }
-    in.pad = padFor(running_, s);
+    in.run = padFor(running_, s);
     const bool holding = side.selectedPlayer()->hasball;
     if (mayPress && answer(openPlayButton(m, side, now), now, in) && holding)
         ownKickUntil_ = now + 2000;
@@ -84,7 +84,7 @@ PadInput CpuPlayer::think(const Match& m, u32 now) {
 CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u32 now) {
     const Player* me = side.selectedPlayer();
     const core::vector3df at = me->getPosition();
-    const core::vector3df ball = m.scene.ball->getPosition();
+    const core::vector3df ball = m.ball.position;
     const bool restart = restartPending(m.state);
     const int pn = m.scene.pn;
 
@@ -130,7 +130,7 @@ std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& sid
     if (me->hasball)
         return dribbleDirection(m, side, at);
     // Run to where the ball will be by the time he gets there.
-    const core::vector3df ball = m.scene.ball->getPosition();
+    const core::vector3df ball = m.ball.position;
     const double seconds = std::fmin(interceptSeconds(at, ball, ballVelocity_), 1.5);
     return directionToward(at, ball + ballVelocity_ * f32(seconds * 1000));
 }
@@ -147,7 +147,7 @@ void CpuPlayer::watchBall(const core::vector3df& ball, u32 now) {
     lastSeen_ = now;
 }
 
-bool CpuPlayer::answer(Button wanted, u32 now, PadInput& in) {
+bool CpuPlayer::answer(Button wanted, u32 now, TeamCommand& in) {
     if (wanted != wanted_) {
         wanted_ = wanted;
         wantedSince_ = now;
@@ -160,11 +160,13 @@ bool CpuPlayer::answer(Button wanted, u32 now, PadInput& in) {
     return true;
 }
 
-void CpuPlayer::press(Button button, PadInput& in) {
-    in.s = button == Button::s;
-    in.a = button == Button::a;
-    in.d = button == Button::d;
-    pressedLastFrame_ = button != Button::none;
+void CpuPlayer::press(Button button, TeamCommand& in) {
+    // A new press, held for this tick only.
+    const Press pressed{true, true};
+    in.s = button == Button::s ? pressed : Press{};
+    in.a = button == Button::a ? pressed : Press{};
+    in.d = button == Button::d ? pressed : Press{};
+    pressedLastTick_ = button != Button::none;
 }
 
 } // namespace grallow::cpu

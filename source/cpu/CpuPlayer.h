@@ -1,6 +1,6 @@
 #pragma once
-// The computer at a team's controls.  Each frame it looks at the match as a
-// person looks at the screen and gives the input a person would give that
+// The computer at a team's controls.  Each tick it looks at the match as a
+// person looks at the screen and gives the command a person would give that
 // team: the four directions and the S, A and D buttons.  It never changes
 // the match itself, so every rule holds for it as for a person.
 #include <irrlicht.h>
@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "cpu/CpuSettings.h"
-#include "cpu/PadInput.h"
+#include "input/TeamController.h"
+#include "pitch/Movement.h"
 #include "cpu/Random.h"
 #include "match/Side.h"
 
@@ -19,8 +20,8 @@ class CpuPlayer {
 public:
     CpuPlayer(int team, std::uint64_t seed, CpuSettings settings = {});
 
-    // The input for the frame about to run at timer time `now`.
-    PadInput think(const Match& m, irr::u32 now);
+    // The command for the tick about to run at match time `now`.
+    TeamCommand think(const Match& m, irr::u32 now);
 
     int team() const { return team_; }
 
@@ -31,16 +32,16 @@ private:
     Button openPlayButton(const Match& m, const Side& side, irr::u32 now);
     std::optional<Direction> runDirection(const Match& m, const Side& side);
     void watchBall(const irr::core::vector3df& ball, irr::u32 now);
-    bool answer(Button wanted, irr::u32 now, PadInput& in);
-    void press(Button button, PadInput& in);
+    bool answer(Button wanted, irr::u32 now, TeamCommand& in);
+    void press(Button button, TeamCommand& in);
 
     int team_;
     CpuSettings settings_;
     Random random_;
 
-    // A button is held for one frame and then let go for at least one, so
+    // A button is held for one tick and then let go for at least one, so
     // that every press counts as one.
-    bool pressedLastFrame_ = false;
+    bool pressedLastTick_ = false;
     // The restart being waited on, and when its pause ends.
     std::optional<irr::u32> restartAt_;
     Button restartButton_ = Button::none;
@@ -59,6 +60,22 @@ private:
     std::optional<irr::core::vector3df> lastBall_;
     irr::u32 lastSeen_ = 0;
     irr::core::vector3df ballVelocity_;  // units per millisecond
+};
+
+// The computer as a team's controller: it thinks once per tick, on the
+// match as the last tick left it.
+class CpuController : public TeamController {
+public:
+    CpuController(const Match& m, int team, std::uint64_t seed, CpuSettings settings = {})
+        : match_(m), player_(team, seed, settings) {}
+    // The tick about to run is one tick past the last (`then` is set
+    // before the first tick too).
+    TeamCommand command() override { return player_.think(match_, match_.state.then + tickMs); }
+    int team() const { return player_.team(); }
+
+private:
+    const Match& match_;
+    CpuPlayer player_;
 };
 
 } // namespace grallow::cpu

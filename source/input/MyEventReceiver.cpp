@@ -13,6 +13,10 @@ MyEventReceiver::MyEventReceiver() {
         down = false;
     for (bool& spent : PressSpent)
         spent = false;
+    for (u32& n : KeyPresses)
+        n = 0;
+    for (u32& n : ButtonPresses)
+        n = 0;
     frameLooked();
     std::memset(&JoystickState, 0, sizeof JoystickState);
 }
@@ -27,8 +31,10 @@ bool MyEventReceiver::OnEvent(const SEvent& event) {
             const bool down = event.KeyInput.PressedDown;
             // A held key repeats its press: only a change of state is a press
             // or a release, and only a release ends a spent press.
-            if (down && !KeyIsDown[key])
+            if (down && !KeyIsDown[key]) {
                 KeyPressed[key] = true;
+                ++KeyPresses[key];
+            }
             if (!down) {
                 KeyReleased[key] = KeyReleased[key] || KeyIsDown[key];
                 PressSpent[key] = false;
@@ -39,6 +45,8 @@ bool MyEventReceiver::OnEvent(const SEvent& event) {
     if (event.EventType == EET_JOYSTICK_INPUT_EVENT && event.JoystickEvent.Joystick == 0) {
         const u32 before = JoystickState.ButtonStates, now = event.JoystickEvent.ButtonStates;
         ButtonsPressed |= now & ~before;
+        for (u32 b = 0; b < 32; ++b)
+            ButtonPresses[b] += (now & ~before) >> b & 1u;
         ButtonsReleased |= before & ~now;
         JoystickState = event.JoystickEvent;
     }
@@ -74,6 +82,13 @@ void MyEventReceiver::frameLooked() {
         KeyPressed[i] = KeyReleased[i] = false;
     ButtonsPressed = ButtonsReleased = 0;
 }
+
+u32 MyEventReceiver::pressCount(EKEY_CODE keyCode) const {
+    const unsigned key = unsigned(keyCode);
+    return key < unsigned(keyCount) ? KeyPresses[key] : 0;
+}
+
+u32 MyEventReceiver::buttonPressCount(u32 button) const { return button < 32 ? ButtonPresses[button] : 0; }
 
 void MyEventReceiver::releaseKey(EKEY_CODE keyCode) {
     const unsigned key = unsigned(keyCode);

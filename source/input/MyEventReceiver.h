@@ -26,6 +26,12 @@ public:
     // The frame has looked: the presses and releases since are forgotten.
     void frameLooked();
 
+    // How many presses of a key or button began since the receiver was
+    // made.  A controller that remembers the count it last saw knows
+    // whether a new press began since, however often the frame looked.
+    irr::u32 pressCount(irr::EKEY_CODE keyCode) const;
+    irr::u32 buttonPressCount(irr::u32 button) const;
+
     // Spends a key's current press: it reads up until it is released and
     // pressed again (Escape when play resumes, so that one press opens the
     // menu once however long it is held).
@@ -38,6 +44,8 @@ private:
     bool KeyPressed[keyCount];
     bool KeyReleased[keyCount];
     irr::SEvent::SJoystickEvent JoystickState;
+    irr::u32 KeyPresses[keyCount];
+    irr::u32 ButtonPresses[32];
     irr::u32 ButtonsPressed = 0;
     irr::u32 ButtonsReleased = 0;
 };

@@ -13,3 +13,18 @@ MatchScene::~MatchScene() {
 }
 
 } // namespace grallow
+
+namespace grallow {
+
+const char* eventName(MatchEvent::Kind kind) {
+    switch (kind) {
+    case MatchEvent::Kind::goal: return "goal";
+    case MatchEvent::Kind::goalKick: return "goal_kick";
+    case MatchEvent::Kind::corner: return "corner";
+    case MatchEvent::Kind::throwIn: return "throw_in";
+    case MatchEvent::Kind::kickOff: return "kick_off";
+    }
+    return "?";
+}
+
+} // namespace grallow

@@ -1,13 +1,16 @@
 #pragma once
 // A match: its plain state beside the engine handles of its scene.  Every
-// control, rule and team-logic function works on it; the frame that calls
-// them lives above, in the shell.
+// control, rule and team-logic function works on the state; the tick that
+// calls them, and the drawing that shows them, live above, in the shell.
 #include <irrlicht.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "input/MyEventReceiver.h"
+#include "input/TeamCommand.h"
+#include "match/BallFlight.h"
+#include "match/MatchEvent.h"
 #include "match/MatchState.h"
 #include "pitch/GameMode.h"
 #include "pitch/NameLabel.h"
@@ -18,9 +21,20 @@ namespace grallow {
 
 inline constexpr int maxPlayers = 11;
 
+// The match advances in ticks of this many milliseconds of match time,
+// whatever the frame rate: about sixty a second.
+inline constexpr irr::u32 tickMs = 16;
+
+// Where the camera stands and looks.
+struct CameraView {
+    irr::core::vector3df position{-2150, 1200, 0};
+    irr::core::vector3df target{0, 0, 100};
+};
+
 // Engine handles of the match scene, created once when the match is built.
-// The scene manager owns the nodes; the scene owns the players, their
-// labels and the stadium, and lets them go with the match.
+// They only show the match: the scene is written from the state once per
+// drawn frame.  The scene manager owns the nodes; the scene owns the
+// players, their labels and the stadium, and lets them go with the match.
 struct MatchScene {
     MatchScene() = default;
     MatchScene(const MatchScene&) = delete;
@@ -43,28 +57,63 @@ struct MatchScene {
     const wchar_t* namearray2[maxPlayers] = {};
     NameLabel* playernames[maxPlayers] = {};
     NameLabel* playernames2[maxPlayers] = {};
-    // Never null: an empty node stands in when the ball's mesh is missing,
-    // so the ball still has a position that kicks and rules can move.
-    irr::scene::ISceneNode* ball = nullptr;
+
+    // What shows them.  A node is null when its mesh could not be loaded;
+    // the match goes on the same without it.
+    irr::scene::IAnimatedMeshSceneNode* t1nodes[maxPlayers] = {};
+    irr::scene::IAnimatedMeshSceneNode* t2nodes[maxPlayers] = {};
+    irr::scene::ITextSceneNode* t1labelNodes[maxPlayers] = {};
+    irr::scene::ITextSceneNode* t2labelNodes[maxPlayers] = {};
+    // The frame loop each player's node was last given: giving it again
+    // would start the loop over.
+    int t1loops[maxPlayers][2] = {};
+    int t2loops[maxPlayers][2] = {};
+    // Never null: an empty node stands in when the ball's mesh is missing.
+    irr::scene::ISceneNode* ballNode = nullptr;
     irr::scene::ICameraSceneNode* node2 = nullptr;
 
     irr::gui::IGUIStaticText* playerlabel = nullptr;   // team 1's name box
     irr::gui::IGUIStaticText* playerlabel2 = nullptr;  // team 2's name box
     irr::gui::IGUIStaticText* scoretable = nullptr;
-    std::wstring caption;  // the window caption last set
+    // The window caption last set, and the frame rate it shows: how fast the
+    // machine draws is no part of the match.
+    std::wstring caption;
+    int lastFPS = -1;
+};
+
+// Everything that moves, as it stood after a tick: drawing shows a moment
+// between the last two.
+struct Snapshot {
+    irr::core::vector3df t1[maxPlayers], t2[maxPlayers];
+    irr::core::vector3df ball;
+    CameraView camera;
 };
 
 struct Match {
     MatchState state;
     MatchScene scene;
-    const MyEventReceiver* receiver = nullptr;
+    Ball ball;
+    CameraView camera;
+    // This tick's commands, one per team, and the camera key.
+    TeamCommand commands[2];
+    Press cameraKey;
+    // Ticks played, and real time not yet played (less than a tick).
+    irr::u32 ticks = 0;
+    irr::u32 pendingMs = 0;
+    // The moment before the last tick, for drawing between the two.
+    Snapshot previous;
+    // What happened in the ticks since the frame last took them.
+    std::vector<MatchEvent> events;
     // Where the referee last judged the ball (or the spot of the restart he
-    // gave): he judges its whole path since then, so that a long frame
+    // gave): he judges its whole path since then, so that a long tick
     // cannot change his decision.
     irr::core::vector3df ballPathStart;
-    // The point the team logic sent each player toward in this frame, if any.
+    // The point the team logic sent each player toward in this tick, if any.
     std::optional<irr::core::vector3df> t1targets[maxPlayers];
     std::optional<irr::core::vector3df> t2targets[maxPlayers];
+
+    // Notes an event at the current tick.
+    void note(MatchEvent::Kind kind, int team) { events.push_back({kind, team, ticks}); }
 };
 
 } // namespace grallow

@@ -13,8 +13,6 @@ using irr::core::vector3df;
 
 // Players run this many world units per second.
 inline constexpr f32 MOVEMENT_SPEED = 200.0f;
-// A stick deflection up to this size (of 1) counts as no input.
-inline constexpr f32 DEAD_ZONE = 0.05f;
 
 struct MatchState {
     // Selection and possession.
@@ -58,8 +56,8 @@ struct MatchState {
     int second1 = 0;
     int second2 = 0;
 
-    // Working copies, read from the scene at the start of each frame and
-    // written back at its end; and the actions' scratch vectors.
+    // Working copies, read from the players and the ball at the start of
+    // each tick and written back at its end; and the actions' scratch vectors.
     vector3df nodePosition;
     vector3df nodePosition2;
     vector3df ballPosition;
@@ -68,17 +66,15 @@ struct MatchState {
     vector3df node2Position;
     vector3df node2Position2;
 
-    // Timing and the stick, owned by the frame loop.
+    // Match time of this tick and the last, the tick's length in seconds,
+    // and the clock's last second.
     u32 now = 0;
     u32 then = 0;
     f32 frameDeltaTime = 0;
     u32 timekeeper = 0;
-    f32 moveHorizontal = 0;
-    f32 moveVertical = 0;
-    int lastFPS = -1;
 
     // Camera view (0 broadcast, 1 follow) and the once-per-press flags of
-    // the camera key and of both teams' S, A and D controls.
+    // the camera key and of both teams' S, A and D buttons.
     int camera = 0;
     bool pressedcam = false;
     bool presseds = false, presseda = false, pressedd = false;

@@ -22,7 +22,7 @@ std::optional<int> restartSide(const Match& m) {
             if (s.players[i]->hasball)
                 return team;
     }
-    const irr::core::vector3df ball = m.scene.ball->getPosition();
+    const irr::core::vector3df ball = m.ball.position;
     for (int team = 1; team <= 2; ++team) {
         const irr::core::vector3df p = side(team).players[0]->getPosition();
         if (std::hypot(p.X - ball.X, p.Z - ball.Z) <= 30)

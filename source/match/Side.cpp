@@ -4,11 +4,9 @@ namespace grallow {
 
 using namespace irr;
 
-// Team 1 plays on the keyboard, defends the right goal and attacks the left;
-// team 2 plays on joystick 0 the other way round.
+// Team 1 defends the right goal and attacks the left; team 2 the other way round.
 Side team1(Match& m) {
     MatchState& s = m.state;
-    const MyEventReceiver& r = *m.receiver;
     const bool street = m.scene.mode == STREET;
     return {
         .team = 1,
@@ -19,9 +17,7 @@ Side team1(Match& m) {
         .passtime = s.passtime1,
         .opponents = m.scene.t2players,
         .opponentSelected = s.selectedplayer2,
-        .sDown = r.WasKeyPressed(KEY_KEY_S),
-        .aDown = r.WasKeyPressed(KEY_KEY_A),
-        .dDown = r.WasKeyPressed(KEY_KEY_D),
+        .command = m.commands[0],
         .presseds = s.presseds,
         .presseda = s.presseda,
         .pressedd = s.pressedd,
@@ -45,7 +41,6 @@ Side team1(Match& m) {
 
 Side team2(Match& m) {
     MatchState& s = m.state;
-    const MyEventReceiver& r = *m.receiver;
     const bool street = m.scene.mode == STREET;
     return {
         .team = 2,
@@ -56,9 +51,7 @@ Side team2(Match& m) {
         .passtime = s.passtime2,
         .opponents = m.scene.t1players,
         .opponentSelected = s.selectedplayer,
-        .sDown = r.WasButtonPressed(2),
-        .aDown = r.WasButtonPressed(3),
-        .dDown = r.WasButtonPressed(1),
+        .command = m.commands[1],
         .presseds = s.presseds2,
         .presseda = s.presseda2,
         .pressedd = s.pressedd2,

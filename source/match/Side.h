@@ -21,11 +21,8 @@ struct Side {
     Player* const* opponents;
     int& opponentSelected;
 
-    // Controls: whether each action's key or button is down or was pressed
-    // since the last frame, and its once-per-press flag.
-    bool sDown;
-    bool aDown;
-    bool dDown;
+    // This tick's command for the side, and each button's once-per-press flag.
+    const TeamCommand& command;
     bool& presseds;
     bool& presseda;
     bool& pressedd;

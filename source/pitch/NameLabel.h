@@ -1,6 +1,6 @@
 #pragma once
-// A player's floating name: an engine text node that also remembers its
-// text (the engine's node cannot tell it back).
+// A player's floating name, as the match knows it: its text and where it
+// floats.  The scene shows it from this.
 #include <irrlicht.h>
 
 #include <string>
@@ -9,23 +9,12 @@ namespace grallow {
 
 class NameLabel {
 public:
-    explicit NameLabel(irr::scene::ITextSceneNode* node) : node_(node) {}
-
-    void setText(const wchar_t* text) {
-        text_ = text;
-        if (node_)
-            node_->setText(text);
-    }
+    void setText(const wchar_t* text) { text_ = text; }
     const std::wstring& getText() const { return text_; }
-    void setPosition(const irr::core::vector3df& at) {
-        position_ = at;
-        if (node_)
-            node_->setPosition(at);
-    }
+    void setPosition(const irr::core::vector3df& at) { position_ = at; }
     const irr::core::vector3df& getPosition() const { return position_; }
 
 private:
-    irr::scene::ITextSceneNode* node_;
     std::wstring text_;
     irr::core::vector3df position_;
 };

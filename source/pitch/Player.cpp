@@ -11,45 +11,25 @@ core::vector3df playerScale(int height, int weight) {
     return core::vector3df(f32(1800 / height), f32(700 / weight), f32(700 / weight));
 }
 
-Player::Player(scene::ISceneManager* smgr, int h, int w, int s, int angle, int form,
-               core::vector3df location, video::IVideoDriver* driver)
-    : facingangle(angle), hasball(false), height(h), weight(w), speed(s), playerNode(nullptr) {
-    playerNode = smgr->addAnimatedMeshSceneNode(media::loadMesh(smgr, mediaFile("trovik.b3d")));
-    if (playerNode) {
-        playerNode->setMaterialFlag(video::EMF_LIGHTING, false);
-        playerNode->setFrameLoop(0, 13);
-        playerNode->setAnimationSpeed(1.0f);
-        playerNode->setScale(playerScale(height, weight));
-        if (form == 1)
-            playerNode->setMaterialTexture(0, media::loadPicture(driver, mediaFile("tskinrd.jpg")));
-    }
-    setPosition(location);
-    setRotation(core::vector3df(0, f32(facingangle), 0));
-}
+Player::Player(int h, int w, int s, int angle, core::vector3df location)
+    : facingangle(angle), hasball(false), height(h), weight(w), speed(s), position(location),
+      rotation(0, f32(angle), 0) {}
 
-void Player::setPosition(core::vector3df x) {
-    position = x;
-    if (playerNode)
-        playerNode->setPosition(x);
-}
-
-void Player::setRotation(core::vector3df x) {
-    rotation = x;
-    if (playerNode)
-        playerNode->setRotation(x);
-}
-
-void Player::setAnimationSpeed(int sp) {
-    animationSpeed = sp;
-    if (playerNode)
-        playerNode->setAnimationSpeed(f32(sp));
-}
-
-void Player::setAnimation(int a, int b) {
-    loopStart = a;
-    loopEnd = b;
-    if (playerNode)
-        playerNode->setFrameLoop(a, b);
+scene::IAnimatedMeshSceneNode* createPlayerNode(scene::ISceneManager* smgr, video::IVideoDriver* driver,
+                                                const Player& player, bool redKit) {
+    scene::IAnimatedMeshSceneNode* node =
+        smgr->addAnimatedMeshSceneNode(media::loadMesh(smgr, mediaFile("trovik.b3d")));
+    if (!node)
+        return nullptr;
+    node->setMaterialFlag(video::EMF_LIGHTING, false);
+    node->setFrameLoop(player.getLoopStart(), player.getLoopEnd());
+    node->setAnimationSpeed(f32(player.getAnimationSpeed()));
+    node->setScale(playerScale(player.getHeight(), player.getWeight()));
+    if (redKit)
+        node->setMaterialTexture(0, media::loadPicture(driver, mediaFile("tskinrd.jpg")));
+    node->setPosition(player.getPosition());
+    node->setRotation(player.getRotation());
+    return node;
 }
 
 } // namespace grallow

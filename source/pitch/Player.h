@@ -1,7 +1,7 @@
 #pragma once
-// One footballer: a scene node plus the few attributes the game reads.  The
-// player keeps its own position and rotation, so the match goes on exactly
-// the same when its mesh could not be loaded and it has no node.
+// One footballer as the match knows him: where he stands and faces, whether
+// he has the ball, his body, and how his figure should be animated.  Plain
+// data: the scene shows him from it.
 #include <irrlicht.h>
 
 namespace grallow {
@@ -12,43 +12,48 @@ irr::core::vector3df playerScale(int height, int weight);
 
 class Player {
 public:
-    Player(irr::scene::ISceneManager* smgr, int h, int w, int s, int angle, int form,
-           irr::core::vector3df location, irr::video::IVideoDriver* driver);
+    Player(int h, int w, int s, int angle, irr::core::vector3df location);
 
     int facingangle;  // whole degrees: 0 looks to +Z, 90 to +X
     bool hasball;
 
-    void setPosition(irr::core::vector3df x);
+    void setPosition(irr::core::vector3df x) { position = x; }
     irr::core::vector3df getPosition() const { return position; }
-    // Turns the node only; callers pass (0, facingangle, 0) themselves.
-    void setRotation(irr::core::vector3df x);
+    // Callers pass (0, facingangle, 0) themselves.
+    void setRotation(irr::core::vector3df x) { rotation = x; }
     irr::core::vector3df getRotation() const { return rotation; }
     void setPlayerAngle(int ang) { facingangle = ang; }
     int getPlayerAngle() const { return facingangle; }
     int getSpeed() const { return speed; }
+    int getHeight() const { return height; }
+    int getWeight() const { return weight; }
     void setBallPossession(bool possess) { hasball = possess; }
     bool getBallPossession() const { return hasball; }
-    void setAnimationSpeed(int sp);
-    void setAnimation(int a, int b);
+    void setAnimationSpeed(int sp) { animationSpeed = sp; }
+    void setAnimation(int a, int b) {
+        loopStart = a;
+        loopEnd = b;
+    }
 
-    // What the node was last told to play (kept even without a node).
+    // What the figure should play.
     int getAnimationSpeed() const { return animationSpeed; }
     int getLoopStart() const { return loopStart; }
     int getLoopEnd() const { return loopEnd; }
-
-    // Null when the mesh could not be loaded.
-    irr::scene::IAnimatedMeshSceneNode* node() const { return playerNode; }
 
 private:
     int height;
     int weight;
     int speed;
-    irr::scene::IAnimatedMeshSceneNode* playerNode;
     irr::core::vector3df position;
     irr::core::vector3df rotation;
     int animationSpeed = 1;
     int loopStart = 0;
     int loopEnd = 13;
 };
+
+// The figure that shows a player (null when the mesh cannot be loaded), in
+// the red kit for team 2.
+irr::scene::IAnimatedMeshSceneNode* createPlayerNode(irr::scene::ISceneManager* smgr, irr::video::IVideoDriver* driver,
+                                                     const Player& player, bool redKit);
 
 } // namespace grallow

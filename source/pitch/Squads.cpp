@@ -35,8 +35,7 @@ const wchar_t* const team2Names[11] = {L"Rurik", L"Emeric", L"Tassilo", L"Jory",
 
 int playersPerTeam(gamemode mode) { return mode == STREET ? 3 : 11; }
 
-void loadPlayers(Player** t1players, Player** t2players, scene::ISceneManager* smgr, video::IVideoDriver* driver,
-                 Stadium* stat, gamemode mode) {
+void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode mode) {
     if (mode != CLASSIC && mode != STREET)
         return;
     const int pn = playersPerTeam(mode);
@@ -51,8 +50,8 @@ void loadPlayers(Player** t1players, Player** t2players, scene::ISceneManager* s
                 body = classicTeam1[i];
             else
                 body.s = classicTeam2Speeds[i];
-            players[i] = new Player(smgr, body.h, body.w, body.s, startAngle(team, i), team == 2 ? 1 : 0,
-                                    kickOffSpot(mode, *stat, ownLine, i, team == 1), driver);
+            players[i] =
+                new Player(body.h, body.w, body.s, startAngle(team, i), kickOffSpot(mode, *stat, ownLine, i, team == 1));
         }
     }
 }

@@ -13,8 +13,7 @@ int playersPerTeam(gamemode mode);
 
 // Fills t1players and t2players (sized for `mode` by the caller), team 1
 // first, each in index order.
-void loadPlayers(Player** t1players, Player** t2players, irr::scene::ISceneManager* smgr,
-                 irr::video::IVideoDriver* driver, Stadium* stat, gamemode mode);
+void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode mode);
 
 // The fixed display names of the eleven players of each team.
 extern const wchar_t* const team1Names[11];

@@ -25,6 +25,7 @@ void setUpCorner(Match& m, const EndLine& end, bool up) {
     const int sideLine = up ? m.scene.stat->getUpLine() : m.scene.stat->getDownLine();
 
     (up ? taker.upperCorner : taker.lowerCorner) = true;
+    m.note(MatchEvent::Kind::corner, taker.team);
     const core::vector3df spot(f32(sideLine), 0, f32(end.line));
 
     // The taker beyond the end line level with the ball, facing the pitch.

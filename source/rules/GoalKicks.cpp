@@ -24,6 +24,7 @@ void setUpGoalKick(Match& m, const EndLine& end) {
 
     kicker.goalkick = true;
     whistle();
+    m.note(MatchEvent::Kind::goalKick, kicker.team);
     const f32 spotX = f32(m.scene.stat->getUpLine() * 0.2);
     putBall(m, core::vector3df(spotX, 0, f32(end.line * 0.93)));
 

@@ -37,6 +37,7 @@ void checkGoal(Match& m, const EndLine& end) {
     s.showpart2 = false;
     sound::playAndForget(engine, mediaFile("gol.wav").c_str());
     whistle();
+    m.note(MatchEvent::Kind::goal, scorers.team);
 
     // The other side's scorer is its player 0, who kicks off now: its
     // celebration ends here, or it would go on steering him away.

@@ -27,8 +27,8 @@ void whistle() { sound::playAndForget(engine, mediaFile("duduk.wav").c_str()); }
 
 void putBall(Match& m, const core::vector3df& at) {
     m.state.ballPosition = at;
-    m.scene.ball->setPosition(at);
-    m.scene.ball->removeAnimators();
+    m.ball.position = at;
+    m.ball.land();
     m.ballPathStart = at;
 }
 

@@ -21,8 +21,8 @@ void face(Player* p, int angle);
 
 void whistle();
 
-// Puts the ball on a restart spot: the working copy, the node, and the start
-// of the ball's path for the next frame's goal test.  A flight stops.
+// Puts the ball on a restart spot: the working copy, the ball, and the start
+// of the ball's path for the next tick's goal test.  A flight stops.
 void putBall(Match& m, const irr::core::vector3df& at);
 
 } // namespace grallow

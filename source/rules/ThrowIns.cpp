@@ -54,6 +54,7 @@ void checkThrowIn(Match& m, const SideLine& side) {
     if (classic)
         whistle();
     thrower.throwinguard = true;
+    m.note(MatchEvent::Kind::throwIn, thrower.team);
     if (classic && thrower.team == 1)
         whistle();
 

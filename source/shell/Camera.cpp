@@ -6,13 +6,8 @@ using namespace irr;
 
 void checkCamera(Match& m) {
     MatchState& s = m.state;
-    const bool down = m.receiver->WasKeyPressed(KEY_KEY_0);
-    if (!down)
-        s.pressedcam = false;
-    if (down && !s.pressedcam) {
+    if (takePress(m.cameraKey, s.pressedcam))
         s.camera = (s.camera + 1) % 2;
-        s.pressedcam = true;
-    }
 }
 
 int cameralook(f32 ballZ, int leftLine, int rightLine) {
@@ -47,8 +42,7 @@ void setCamera(Match& m) {
     } else {
         position = {b.X - 800, 500, b.Z};
     }
-    m.scene.node2->setPosition(position);
-    m.scene.node2->setTarget(target);
+    m.camera = {position, target};
 }
 
 } // namespace grallow

@@ -45,11 +45,39 @@ bool readFrameLog(std::string_view path, CommandLine& line) {
     return !path.empty();
 }
 
+// A whole decimal number up to `most`, without sign or spaces.
+std::optional<unsigned> wholeNumber(std::string_view text, unsigned long most) {
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    unsigned long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + unsigned(c - '0');
+    }
+    if (n > most)
+        return std::nullopt;
+    return unsigned(n);
+}
+
+bool readSeed(std::string_view text, CommandLine& line) {
+    line.seed = wholeNumber(text, 4294967295ul);
+    return line.seed.has_value();
+}
+
+bool readMaxFps(std::string_view text, CommandLine& line) {
+    const std::optional<unsigned> fps = wholeNumber(text, 1000);
+    line.maxFps = fps.value_or(0);
+    return fps.has_value();
+}
+
 constexpr ValueOption valueOptions[] = {
     {"--team2", "cpu, joystick or none", readTeam2},
     {"--team1", "cpu or keyboard", readTeam1},
     {"--ground", "1, 2, 3, 4 or street", readGround},
     {"--frame-log", "a file name", readFrameLog},
+    {"--seed", "a whole number from 0 to 4294967295", readSeed},
+    {"--max-fps", "a whole number from 0 (no limit) to 1000", readMaxFps},
 };
 
 } // namespace
@@ -103,6 +131,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 const char* helpText() {
     return "Usage: grallow [--team2 cpu|joystick|none] [--team1 cpu|keyboard]\n"
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
+           "               [--seed N] [--max-fps N]\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
@@ -115,8 +144,13 @@ const char* helpText() {
            "  --team1 cpu|keyboard       the computer plays team 1 too: watch a match\n"
            "  --ground 1|2|3|4|street    skip the menus: play on stadium 1-4 or the street\n"
            "  --fullscreen               open the 1280 x 768 mode full screen\n"
-           "  --frame-log FILE           write start-up and match-start times and every\n"
-           "                             frame's length (microseconds) to FILE\n"
+           "  --frame-log FILE           write start-up and match-start times, every\n"
+           "                             frame's length (microseconds) and every goal,\n"
+           "                             restart and kick-off with its tick to FILE\n"
+           "  --seed N                   the computer players' dice: the same seed plays\n"
+           "                             the same match (default: from the clock)\n"
+           "  --max-fps N                draw at most N frames a second (default 60;\n"
+           "                             0 draws as fast as the machine can)\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"

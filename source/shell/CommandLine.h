@@ -12,6 +12,8 @@ struct CommandLine {
     bool team1Computer = false;     // --team1 cpu: the computer plays Blue too
     std::optional<unsigned> ground;  // --ground: start this ground's match, no menus
     std::string frameLog;           // --frame-log: where start-up and frame times go
+    std::optional<unsigned> seed;   // --seed: the computer players' dice (else the clock's)
+    unsigned maxFps = 60;           // --max-fps: frames drawn a second at most; 0 for no limit
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

@@ -38,4 +38,20 @@ void FrameLog::frame() {
     last_ = now;
 }
 
+void FrameLog::matchTime(unsigned seconds) {
+    if (!file_ || seconds == matchSeconds_)
+        return;
+    matchSeconds_ = seconds;
+    std::fprintf(file_, "match_s %u\n", seconds);
+    std::fflush(file_);
+}
+
+void FrameLog::event(const char* name, int team, unsigned tick) {
+    if (!file_)
+        return;
+    std::fprintf(file_, "event %s team %d tick %u\n", name, team, tick);
+    // A test waits on these lines: they are on disk at once.
+    std::fflush(file_);
+}
+
 } // namespace grallow

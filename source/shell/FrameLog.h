@@ -28,12 +28,18 @@ public:
     void mark(const char* name) { mark(name, programStart_); }
     // "frame" with the microseconds since the last frame (or the last mark).
     void frame();
+    // "event NAME team T tick N": what the match did, and when in match time.
+    void event(const char* name, int team, unsigned tick);
+    // "match_s N" each time the match has played another whole second, so
+    // that a test can wait for so much game time.
+    void matchTime(unsigned seconds);
 
 private:
     std::FILE* file_ = nullptr;
     std::string problem_;
     Clock::time_point programStart_;
     Clock::time_point last_;
+    unsigned matchSeconds_ = 0;
 };
 
 } // namespace grallow

@@ -1,28 +1,39 @@
 #pragma once
-// The frame that advances a match.  The game and the headless simulator run
-// the very same frame.
+// A drawn frame of the match: as many ticks as the real time since the last
+// frame asks for, then the scene written from the state.  The game and the
+// headless simulator run the very same frame.
 #include <irrlicht.h>
 
+#include "input/KeyboardController.h"
+#include "input/TeamController.h"
 #include "match/Match.h"
 
 namespace grallow {
 
-// One frame of the match at timer time `now`: timing, working copies, every
-// control, action, rule and team-logic call in its fixed order, write-back,
-// name boxes, corner rule, clock and score box.
-void runFrame(Match& match, irr::u32 now);
+// Who plays each team, and the keyboard that also holds the camera key.
+struct Controls {
+    TeamController* teams[2];
+    KeyboardController* keyboard;
+};
 
-// Draws the scene and the GUI (with the null driver this only advances the
-// scene's animators).
-void drawFrame(Match& match);
+// A stall longer than this many ticks (the window inactive, the machine
+// busy) plays only this many: the match slows down instead of spiralling.
+inline constexpr irr::u32 maxTicksPerFrame = 25;
 
-// What drawing does for the match itself, without drawing: the animators
-// move the ball along its flights.  The headless simulator calls it instead
-// of drawFrame, since the engine's skinning of the players only serves the
-// picture and is most of a headless frame's cost.
-void animateFrame(Match& match);
+// Plays the ticks that `elapsedMs` more of real time ask for, each on the
+// commands its controllers give just before it, and keeps what is left
+// over for the next frame.  Returns the number of ticks played; the events
+// of those ticks are in `m.events` until the next call.
+irr::u32 runFrame(Match& m, Controls& controls, irr::u32 elapsedMs);
+
+// Writes players, labels, ball and camera into the scene, between the last
+// two ticks as far as the time left over reaches.
+void writeScene(Match& m);
+
+// Writes the scene and draws it with the GUI.
+void drawFrame(Match& m);
 
 // Rewrites the window caption when the frame rate changed.
-void updateCaption(Match& match, int fps);
+void updateCaption(Match& m, int fps);
 
 } // namespace grallow

@@ -20,9 +20,20 @@ void createBall(MatchScene& sc) {
     if (ball) {
         ball->setMaterialFlag(video::EMF_LIGHTING, false);
         ball->setPosition(core::vector3df(0, 0, 0));
-        sc.ball = ball;
+        sc.ballNode = ball;
     } else {
-        sc.ball = sc.smgr->addEmptySceneNode();
+        sc.ballNode = sc.smgr->addEmptySceneNode();
+    }
+}
+
+void createPlayerNodes(MatchScene& sc) {
+    for (int i = 0; i < sc.pn; ++i) {
+        sc.t1nodes[i] = createPlayerNode(sc.smgr, sc.driver, *sc.t1players[i], false);
+        sc.t2nodes[i] = createPlayerNode(sc.smgr, sc.driver, *sc.t2players[i], true);
+        for (int (*loop)[2] : {&sc.t1loops[i], &sc.t2loops[i]}) {
+            (*loop)[0] = 0;
+            (*loop)[1] = 13;
+        }
     }
 }
 
@@ -34,10 +45,8 @@ void createSky(MatchScene& sc) {
 
 } // namespace
 
-std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver& receiver, gamemode mode,
-                                  unsigned stadiumselect) {
+std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigned stadiumselect) {
     auto match = std::make_unique<Match>();
-    match->receiver = &receiver;
     MatchScene& sc = match->scene;
     MatchState& s = match->state;
     sc.device = device;
@@ -49,7 +58,8 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver&
 
     sc.stat = buildStadium(*findGround(stadiumselect), sc.smgr);
     sc.pn = playersPerTeam(mode);
-    loadPlayers(sc.t1players, sc.t2players, sc.smgr, sc.driver, sc.stat, mode);
+    loadPlayers(sc.t1players, sc.t2players, sc.stat, mode);
+    createPlayerNodes(sc);
     for (int i = 0; i < sc.pn; ++i) {
         sc.namearray1[i] = team1Names[i];
         sc.namearray2[i] = team2Names[i];
@@ -63,13 +73,19 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, const MyEventReceiver&
     device->getCursorControl()->setVisible(false);
     createSky(sc);
 
-    s.lastFPS = -1;
     s.then = s.timekeeper = device->getTimer()->getTime();
-    s.newballPosition = s.oldballPosition = sc.ball->getPosition();
+    s.newballPosition = s.oldballPosition = match->ball.position;
     s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
     s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();
-    match->ballPathStart = sc.ball->getPosition();
+    match->ballPathStart = match->ball.position;
     createTextBoxes(*match);
+    match->camera = {sc.node2->getPosition(), sc.node2->getTarget()};
+    for (int i = 0; i < sc.pn; ++i) {
+        match->previous.t1[i] = sc.t1players[i]->getPosition();
+        match->previous.t2[i] = sc.t2players[i]->getPosition();
+    }
+    match->previous.ball = match->ball.position;
+    match->previous.camera = match->camera;
     return match;
 }
 

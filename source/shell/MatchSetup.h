@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "input/MyEventReceiver.h"
 #include "match/Match.h"
 #include "pitch/GameMode.h"
 
@@ -13,8 +12,7 @@ namespace grallow {
 // Builds the match scene on `device` for `mode` on catalogue ground
 // `stadiumselect` (which must be in the catalogue).  Players, labels, ball,
 // camera, sky and the on-screen boxes are created; nothing is played yet.
-std::unique_ptr<Match> buildMatch(irr::IrrlichtDevice* device, const MyEventReceiver& receiver,
-                                  gamemode mode, unsigned stadiumselect);
+std::unique_ptr<Match> buildMatch(irr::IrrlichtDevice* device, gamemode mode, unsigned stadiumselect);
 
 // The ambience loop and the opening whistle.
 void startMatchSounds();

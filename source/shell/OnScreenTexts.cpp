@@ -25,18 +25,18 @@ void showSelectedName(NameLabel* const* labels, const wchar_t* const* names, int
 
 void createNameLabels(MatchScene& sc) {
     gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
-    auto label = [&](Player* p) {
+    auto label = [&](Player* p, scene::ITextSceneNode*& node) {
         const core::vector3df at = p->getPosition();
         const core::vector3df above(at.X, 120, at.Z);
-        auto* created = new NameLabel(
-            sc.smgr->addTextSceneNode(builtIn, L"", video::SColor(255, 255, 255, 255), nullptr, above));
+        node = sc.smgr->addTextSceneNode(builtIn, L"", video::SColor(255, 255, 255, 255), nullptr, above);
+        auto* created = new NameLabel;
         created->setPosition(above);
         return created;
     };
     for (int i = 0; i < sc.pn; ++i)
-        sc.playernames[i] = label(sc.t1players[i]);
+        sc.playernames[i] = label(sc.t1players[i], sc.t1labelNodes[i]);
     for (int i = 0; i < sc.pn; ++i)
-        sc.playernames2[i] = label(sc.t2players[i]);
+        sc.playernames2[i] = label(sc.t2players[i], sc.t2labelNodes[i]);
 }
 
 void createTextBoxes(Match& m) {

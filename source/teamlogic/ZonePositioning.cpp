@@ -23,9 +23,9 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
     if (sc.mode != own || s.goalguard || restartPending(s))
         return;
 
-    // The ball's node, not this frame's working copy: the team logic sees
-    // where the ball was drawn.
-    const core::vector3df ballposition = sc.ball->getPosition();
+    // The ball itself, not this tick's working copy: the team logic sees
+    // where the ball was at the last tick's end.
+    const core::vector3df ballposition = m.ball.position;
     const PitchLines lines = linesOf(*sc.stat);
     const std::optional<int> zone = zoneOf(ballposition.X, ballposition.Z, lines);
     if (!zone)

@@ -7,7 +7,8 @@ set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
-start_game "$game"
+log="$E2E_OUT/alone_frames.log"
+start_game "$game" --frame-log "$log"
 wait_text "$win" "$E2E_OUT/alone_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
 grep -qx "grallow: team 2 (Red) is played by the computer: no joystick found" "$E2E_OUT/stderr.txt" ||
   fail "the game did not say who plays team 2: $(cat "$E2E_OUT/stderr.txt")"
@@ -24,9 +25,11 @@ kickoff="$E2E_OUT/alone_kickoff.png"
 wait_text "$win" "$kickoff" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "the match does not show 0 - 0"
 
 press_key "$win" s  # the kick-off; team 1 does nothing more
+wait_log "$win" "$log" '^event goal team 2 ' 90 ||
+  fail "the computer did not score in 90 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
 scored="$E2E_OUT/alone_red_scored.png"
-wait_score "$win" "$scored" 'Red: ?[1-9]' ||
-  fail "the computer did not score in 90 s: $(read_text "$scored" "$SCORE_BOX" 7 | tr '\n' '|')"
+wait_text "$win" "$scored" "$SCORE_BOX" 'Red: ?[1-9]' 7 ||
+  fail "the score box does not show Red's goal: $(read_text "$scored" "$SCORE_BOX" 7 | tr '\n' '|')"
 
 press_key "$win" F12
 wait_exit "$pid"; code=$exit_code

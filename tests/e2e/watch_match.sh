@@ -11,9 +11,10 @@ log="$E2E_OUT/watch_frames.log"
 start_game "$game" --ground 1 --team1 cpu --team2 cpu --frame-log "$log"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start without the menus"
 
+wait_log "$win" "$log" '^event goal team [12] ' 90 ||
+  fail "nobody scored in 90 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
 watched="$E2E_OUT/watch_match.png"
-wait_score "$win" "$watched" '(Red|Blue): ?[1-9]' ||
-  fail "nobody scored in 90 s: $(read_text "$watched" "$SCORE_BOX" 7 | tr '\n' '|')"
+screenshot "$win" "$watched"
 # Grass below, sky above the stands: neither is covered by the other.
 colour_is "$watched" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "no grass: $(mean_colour "$watched" 1280x300+0+450)"
 colour_is "$watched" 700x20+50+2 "b > r + 0.03" || fail "no sky at the top: $(mean_colour "$watched" 700x20+50+2)"

@@ -1,6 +1,6 @@
 #pragma once
 // Both squads parked far from play, a recorder for the kick sounds, and
-// presses that the next frame sees released.
+// presses that the next tick sees released.  A frame is one tick (16 ms).
 #include "SimFixture.h"
 #include "sound/RecordingSoundEngine.h"
 
@@ -9,7 +9,7 @@ namespace test {
 class ActionTest : public SimTest {
 protected:
     void SetUp() override {
-        run("dt 10");
+        run("dt 16");
         for (int i = 0; i < sim.match().scene.pn; ++i) {
             run("place t1 " + std::to_string(i) + " " + std::to_string(-3000 + 100 * i) + " 3000");
             run("place t2 " + std::to_string(i) + " " + std::to_string(3000 - 100 * i) + " 3000");
@@ -18,7 +18,7 @@ protected:
         recorder()->takeStarted();
     }
     sound::RecordingSoundEngine* recorder() { return static_cast<sound::RecordingSoundEngine*>(engine); }
-    // Team 1's key (KEY_KEY_A ...) pressed for one frame, released the next.
+    // Team 1's key (KEY_KEY_A ...) pressed for one tick, released the next.
     void press(const std::string& key) {
         run("key " + key + " down");
         run("frames 1");
@@ -37,27 +37,22 @@ protected:
             n += c.file == "../../media/dekme.wav";
         return n;
     }
-    // Frames until the ball's flight has run its course (at most `limit`),
+    // Ticks until the ball's flight has run its course (at most `limit`),
     // noting the highest point it passed.
-    int flightFrames(irr::f32& highest, int limit = 400) {
-        int frames = 0;
+    int flightTicks(irr::f32& highest, int limit = 400) {
+        int ticks = 0;
         highest = 0;
-        auto flying = [&] {
-            for (irr::scene::ISceneNodeAnimator* a : ball()->getAnimators())
-                if (!a->hasFinished())
-                    return true;
-            return false;
-        };
-        while (flying() && frames < limit) {
-            run("frames 1");
-            highest = std::max(highest, ball()->getPosition().Y);
-            ++frames;
+        auto flying = [&] { return ball().flying && !ball().flight.finishedAt(sim.match().state.now); };
+        while (flying() && ticks < limit) {
+            run("ticks 1");
+            highest = std::max(highest, ball().position.Y);
+            ++ticks;
         }
-        return frames;
+        return ticks;
     }
     grallow::Player* t1(int i) { return sim.match().scene.t1players[i]; }
     grallow::Player* t2(int i) { return sim.match().scene.t2players[i]; }
-    irr::scene::ISceneNode* ball() { return sim.match().scene.ball; }
+    grallow::Ball& ball() { return sim.match().ball; }
     // Gives team 1's player i the ball at (x, z), selected and facing `angle`.
     void giveBall1(int i, irr::f32 x, irr::f32 z, int angle) {
         run("set selectedplayer " + std::to_string(i));

@@ -1,5 +1,6 @@
 #pragma once
-// A match in open play on 10 ms frames, and the restart the referee gave.
+// A match in open play on 16 ms frames (one tick each), and the restart the
+// referee gave.
 #include "SimFixture.h"
 #include "sound/RecordingSoundEngine.h"
 
@@ -35,7 +36,7 @@ inline std::string decide(irr::f32 x, irr::f32 y, irr::f32 z, int pressedby) {
     std::ostringstream out;
     sim::Simulator fresh(out);
     for (const std::string& line :
-         {std::string("dt 10"), std::string("set goalguard false"), "set pressedby " + std::to_string(pressedby),
+         {std::string("dt 16"), std::string("set goalguard false"), "set pressedby " + std::to_string(pressedby),
           "place ball " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z),
           std::string("frames 1")})
         fresh.execute(words(line));
@@ -47,7 +48,7 @@ protected:
     void start(const std::string& mode = "classic", const std::string& ground = "1") {
         run("mode " + mode);
         run("ground " + ground);
-        run("dt 10");
+        run("dt 16");
         run("set goalguard false");
         recorder()->takeStarted();
     }
@@ -58,7 +59,7 @@ protected:
             files.push_back(c.file.substr(c.file.rfind('/') + 1));
         return files;
     }
-    // Puts the ball at (x, y, z) last played by `pressedby` and runs a frame.
+    // Puts the ball at (x, y, z) last played by `pressedby` and runs a tick.
     void ballOut(irr::f32 x, irr::f32 y, irr::f32 z, int pressedby) {
         run("set pressedby " + std::to_string(pressedby));
         run("place ball " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));

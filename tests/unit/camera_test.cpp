@@ -26,9 +26,10 @@ protected:
 
 TEST_F(CameraTest, BroadcastViewOnGroundOneAndToggle) {
     run("place ball 100 0 600.7");
-    run("frames 1");
-    EXPECT_EQ(position(), core::vector3df(-2016, 1200, 0));
-    EXPECT_EQ(target(), core::vector3df(0, 0, 600));
+    run("ticks 1");
+    // The view the tick chose (the drawn camera trails it by up to a tick).
+    EXPECT_EQ(match().camera.position, core::vector3df(-2016, 1200, 0));
+    EXPECT_EQ(match().camera.target, core::vector3df(0, 0, 600));
 
     run("key KEY_KEY_0 down");
     run("frames 3");  // held: one toggle
@@ -86,6 +87,6 @@ TEST_F(CameraTest, CelebrationViewThenTheFollowViewBack) {
     run("run 4100");
     ASSERT_FALSE(state().t1scored);
     run("frames 1");
-    const core::vector3df ball = match().scene.ball->getPosition();
+    const core::vector3df ball = match().ball.position;
     EXPECT_EQ(position(), core::vector3df(ball.X - 800, 500, ball.Z));
 }

@@ -55,6 +55,17 @@ TEST(CommandLine, WatchingAGroundAndLoggingFrames) {
     }
 }
 
+TEST(CommandLine, SeedAndFrameLimit) {
+    const CommandLine plain = parse({});
+    EXPECT_EQ(plain.seed, std::nullopt);
+    EXPECT_EQ(plain.maxFps, 60u);
+    const CommandLine line = parse({"--seed", "4294967295", "--max-fps=0"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.seed, 4294967295u);
+    EXPECT_EQ(line.maxFps, 0u);
+    EXPECT_EQ(parse({"--seed=0", "--max-fps", "1000"}).maxFps, 1000u);
+}
+
 TEST(CommandLine, HelpVersionAndFullScreen) {
     const CommandLine line = parse({"--fullscreen", "--help", "--version"});
     EXPECT_EQ(line.error, "");
@@ -79,6 +90,11 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--ground"}, "--ground needs 1, 2, 3, 4 or street"},
         {{"--frame-log="}, "--frame-log takes a file name, not ''"},
         {{"--team2x", "cpu"}, "unknown option '--team2x' (try --help)"},
+        {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed="}, "--seed takes a whole number from 0 to 4294967295, not ''"},
+        {{"--max-fps", "60fps"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '60fps'"},
+        {{"--max-fps", "1001"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '1001'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.args).error, c.error);

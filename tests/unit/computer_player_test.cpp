@@ -5,7 +5,6 @@
 #include "ProcessRun.h"
 #include "SimFixture.h"
 #include "control/ControlPad.h"
-#include "cpu/CpuInput.h"
 #include "cpu/CpuPlayer.h"
 #include "cpu/PadFor.h"
 #include "input/MyEventReceiver.h"
@@ -14,6 +13,7 @@ namespace {
 
 using namespace grallow;
 using irr::SEvent;
+using irr::u32;
 
 TEST(ComputerInput, KeysRunTheWantedWayWhateverTheCameraDoes) {
     bool MatchState::*restarts[] = {nullptr, &MatchState::upthrowinguard, &MatchState::upleftcorner,
@@ -30,36 +30,27 @@ TEST(ComputerInput, KeysRunTheWantedWayWhateverTheCameraDoes) {
     }
 }
 
-TEST(ComputerInput, ArrivesAsTheKeysOrTheJoystickOfItsTeam) {
-    const cpu::PadInput inputs[] = {
-        {{true, false, true, false}, true, false, false},
-        {{false, true, false, true}, false, true, false},
-        {{false, false, false, false}, false, false, true},
-    };
-    for (const cpu::PadInput& in : inputs) {
-        MyEventReceiver keyboard;
-        cpu::postInput(keyboard, 1, in);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_UP), in.pad.up);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_DOWN), in.pad.down);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_LEFT), in.pad.left);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_RIGHT), in.pad.right);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_KEY_S), in.s);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_KEY_A), in.a);
-        EXPECT_EQ(keyboard.IsKeyDown(irr::KEY_KEY_D), in.d);
-
-        MyEventReceiver pad;
-        cpu::postInput(pad, 2, in);
-        const SEvent::SJoystickEvent& joy = pad.GetJoystickState();
-        // The frame reads the stick as X / 32767 across and Y / -32767 up.
-        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_Y] < 0, in.pad.up);
-        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_Y] > 0, in.pad.down);
-        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_X] < 0, in.pad.left);
-        EXPECT_EQ(joy.Axis[SEvent::SJoystickEvent::AXIS_X] > 0, in.pad.right);
-        EXPECT_EQ(joy.IsButtonPressed(2), in.s);
-        EXPECT_EQ(joy.IsButtonPressed(3), in.a);
-        EXPECT_EQ(joy.IsButtonPressed(1), in.d);
-        EXPECT_FALSE(pad.IsKeyDown(irr::KEY_KEY_S));
+// Each press the computer gives lasts one tick and is let go the next, so
+// that every press counts once.
+TEST(ComputerCommand, EveryPressIsANewOneForOneTick) {
+    std::ostringstream output;
+    sim::Simulator sim(output);
+    sim.execute(test::words("frames 1"));  // the kick-off player takes the ball
+    Match& m = sim.match();
+    cpu::CpuPlayer computer(1, 7);
+    int presses = 0;
+    bool pressedBefore = false;
+    for (u32 t = 1; t <= 200; ++t) {
+        const TeamCommand c = computer.think(m, m.state.now + 16 * t);
+        const bool pressed = c.s.down || c.a.down || c.d.down;
+        if (pressed) {
+            EXPECT_TRUE(c.s.fresh || c.a.fresh || c.d.fresh);
+            EXPECT_FALSE(pressedBefore) << "held over two ticks at " << t;
+            ++presses;
+        }
+        pressedBefore = pressed;
     }
+    EXPECT_GT(presses, 0);  // its kick-off
 }
 
 TEST(ComputerMatchScript, SameSeedSameMatchAnotherSeedAnother) {
@@ -86,11 +77,8 @@ Outcome runAtGoal(int x, std::uint64_t seed, const cpu::CpuSettings& settings) {
     run("place t1 0 " + std::to_string(x) + " -200 0");
     run("place ball " + std::to_string(x) + " 0 -170");
     Match& m = sim.match();
-    cpu::CpuPlayer computer(2, seed, settings);
-    auto frame = [&] {
-        cpu::postInput(sim.receiver(), 2, computer.think(m, m.state.now + 16));
-        run("frames 1");
-    };
+    sim.playTeam(2, std::make_unique<cpu::CpuController>(m, 2, seed, settings));
+    auto frame = [&] { run("frames 1"); };
     run("key KEY_LEFT down");
     const float shootFrom = float(m.scene.stat->getLeftLine() - 900);
     for (int i = 0; i < 600 && m.scene.t1players[m.state.selectedplayer]->getPosition().Z < shootFrom; ++i)

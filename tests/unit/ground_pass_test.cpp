@@ -47,17 +47,21 @@ TEST_F(GroundPassTest, PassRollsToTheReceiverWhoWaitsForIt) {
     const core::vector3df target(625, 0, -30);
     EXPECT_EQ(state().newballPosition, target);
     const u32 time = u32(std::sqrt(625.f * 625 + 30 * 30) * 5 / 6);  // 521
-    EXPECT_EQ(state().passtime1, state().now - 10 + time);  // kicked one frame ago
-    EXPECT_TRUE(match().scene.ball->getAnimators().getSize() == 1);
+    const u32 kickedAt = state().now - grallow::tickMs;  // kicked one tick ago
+    EXPECT_EQ(state().passtime1, kickedAt + time);
+    EXPECT_TRUE(match().ball.flying);
 
-    // The receiver cannot be steered until the ball arrives, then has it.
+    // The receiver cannot be steered until the ball arrives, then has it
+    // (running on to it: the pass stops at his reach, 30 ahead of him).
     run("set goalguard false");
-    run("key KEY_DOWN down");
-    run("frames 40");
+    run("key KEY_RIGHT down");
+    // Up to the last tick before the ball arrives (at kickedAt + 521).
+    run("ticks " + std::to_string((kickedAt + time - state().now) / grallow::tickMs));
+    EXPECT_LE(state().now, kickedAt + time);
     EXPECT_EQ(t1(3)->getPosition(), core::vector3df(625, 0, 0));
-    run("frames 20");
+    run("ticks 12");  // 192 ms on: the ball has arrived
     EXPECT_TRUE(t1(3)->hasball);
-    EXPECT_LT(t1(3)->getPosition().X, 625);
+    EXPECT_LT(t1(3)->getPosition().Z, 0);
 }
 
 TEST_F(GroundPassTest, SixHundredUnitsTakeFiveHundredMilliseconds) {
@@ -65,7 +69,7 @@ TEST_F(GroundPassTest, SixHundredUnitsTakeFiveHundredMilliseconds) {
     run("place t1 1 570 0 90");  // target 30 beyond him: 600 from the ball
     run("place ball 0 0 0");
     run("frames 1");
-    const u32 kickAt = state().now + 10;
+    const u32 kickAt = state().now + grallow::tickMs;
     pressS();
     EXPECT_EQ(state().passtime1, kickAt + 500);
 }

@@ -5,6 +5,11 @@
 using namespace irr;
 using test::ActionTest;
 
+namespace {
+// A lofted pass or a throw-in flies for 2 / 2.4 s: 52.1 ticks.
+const double arcTicks = 2 / 2.4 * 1000 / grallow::tickMs;
+} // namespace
+
 TEST_F(ActionTest, TackleReachesOneHundredUnits) {
     struct Case {
         f32 distance;
@@ -34,21 +39,19 @@ TEST_F(ActionTest, TackleReachesOneHundredUnits) {
 TEST_F(ActionTest, TackleOnAFlyingBallBringsItToTheWinnersFeet) {
     run("place t1 0 0 0 90");
     run("place ball 60 0 0");
-    scene::ISceneNodeAnimator* flight =
-        match().scene.smgr->createFlyStraightAnimator({60, 0, 0}, {1000, 0, 0}, 400);
-    ball()->addAnimator(flight);
-    flight->drop();
+    ball().fly(grallow::BallFlight::straightLine(state().now, {60, 0, 0}, {1000, 0, 0}, 400));
     run("key KEY_KEY_A down");
-    run("frames 1");
+    run("ticks 1");
     EXPECT_TRUE(t1(0)->hasball);
-    EXPECT_TRUE(ball()->getAnimators().empty());
-    EXPECT_TRUE(ball()->getPosition().equals({30, 0, 0}, 0.01f));
-    run("frames 60");  // well past the flight's landing
-    EXPECT_TRUE(ball()->getPosition().equals({30, 0, 0}, 0.01f));
+    EXPECT_FALSE(ball().flying);
+    EXPECT_TRUE(ball().position.equals({30, 0, 0}, 0.01f));
+    run("ticks 60");  // 960 ms: well past the flight's landing
+    EXPECT_TRUE(ball().position.equals({30, 0, 0}, 0.01f));
     run("key KEY_UP down");
-    run("frames 50");  // half a second up the pitch, dribbling
-    EXPECT_NEAR(ball()->getPosition().X, t1(0)->getPosition().X + 30, 0.5f);
-    EXPECT_NEAR(t1(0)->getPosition().X, 100, 1);
+    const int half = 500 / grallow::tickMs;  // 31 ticks: about half a second up the pitch, dribbling
+    run("ticks " + std::to_string(half));
+    EXPECT_NEAR(ball().position.X, t1(0)->getPosition().X + 30, 0.5f);
+    EXPECT_NEAR(t1(0)->getPosition().X, half * grallow::MOVEMENT_SPEED * grallow::tickMs / 1000, 1);
 }
 
 TEST_F(ActionTest, NothingDuringTheOtherSidesRestartOrAKickOff) {
@@ -81,9 +84,9 @@ TEST_F(ActionTest, ClassicThrowInArcsOverTheReceiver) {
     // Halfway through the 0.83 s arc the ball passes the middle point at 190.
     run("place t1 4 5000 5000");  // let it fly its whole course
     f32 highest;
-    EXPECT_NEAR(flightFrames(highest), 83, 2);
+    EXPECT_NEAR(flightTicks(highest), arcTicks, 1);
     EXPECT_NEAR(highest, 190, 5);
-    EXPECT_EQ(ball()->getPosition(), core::vector3df(1040, 0, 300));
+    EXPECT_EQ(ball().position, core::vector3df(1040, 0, 300));
 }
 
 TEST_F(ActionTest, LoftedArcsLastTheSameWhateverTheDistance) {
@@ -98,7 +101,7 @@ TEST_F(ActionTest, LoftedArcsLastTheSameWhateverTheDistance) {
         EXPECT_EQ(state().newballPosition, core::vector3df(far, 0, 30));
         run("place t1 3 5000 0");  // out of the way, so nobody catches the ball early
         f32 highest;
-        EXPECT_NEAR(flightFrames(highest), 83, 2) << far;  // 2 / 2.4 s at 10 ms frames
+        EXPECT_NEAR(flightTicks(highest), arcTicks, 1) << far;
         EXPECT_NEAR(highest, 100, 5);
         run("key KEY_KEY_A up");
     }

@@ -10,7 +10,7 @@ TEST_F(ActionTest, DWithNothingToDoOnlySounds) {
     press("KEY_KEY_D");
     EXPECT_EQ(kicks(), 1);
     EXPECT_EQ(state().selectedplayer, 0);
-    EXPECT_TRUE(ball()->getAnimators().empty());
+    EXPECT_FALSE(ball().flying);
 }
 
 TEST_F(ActionTest, DDuringOwnThrowInOrKickOffDoesNothing) {
@@ -39,7 +39,7 @@ TEST_F(ActionTest, ClassicGoalKickGoesHighToTheFarthestButNeverTheKeeper) {
     EXPECT_EQ(state().pressedby, 1);
     run("place t1 6 5000 5000");  // let it fly its whole course
     f32 highest;
-    EXPECT_NEAR(flightFrames(highest), 200, 2);  // two seconds
+    EXPECT_NEAR(flightTicks(highest), 2000.0 / grallow::tickMs, 1);  // two seconds: 125 ticks
     EXPECT_NEAR(highest, 250, 5);
 }
 

@@ -13,7 +13,7 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
     EXPECT_TRUE(s.goalguard);
     EXPECT_EQ(s.pressedby, 1);
     EXPECT_EQ(s.selectedplayer, 0);
-    EXPECT_EQ(s.lastFPS, -1);
+    EXPECT_EQ(match().scene.lastFPS, -1);
     EXPECT_EQ(s.then, 1000u);
     EXPECT_EQ(s.timekeeper, 1000u);
     EXPECT_EQ(s.node2Position, core::vector3df(-30, 0, 0));
@@ -22,7 +22,7 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
     EXPECT_EQ(sc.node2->getPosition(), core::vector3df(-2150, 1200, 0));
     EXPECT_EQ(sc.node2->getTarget(), core::vector3df(0, 0, 100));
     EXPECT_FLOAT_EQ(sc.node2->getFarValue(), 8000);
-    EXPECT_EQ(sc.ball->getPosition(), core::vector3df(0, 0, 0));
+    EXPECT_EQ(match().ball.position, core::vector3df(0, 0, 0));
     EXPECT_STREQ(sc.scoretable->getText(), L"00:00  Red: 0 - Blue: 0");
     EXPECT_STREQ(sc.playerlabel->getText(), sc.namearray1[0]);
     EXPECT_STREQ(sc.playerlabel2->getText(), sc.namearray2[0]);
@@ -40,19 +40,41 @@ TEST_F(SimTest, MatchSoundsAreTheAmbienceLoopThenTheWhistle) {
     EXPECT_TRUE(played[1].track);
 }
 
-TEST_F(SimTest, FrameMeasuresTimeAndWritesTheWorkingCopiesBack) {
+TEST_F(SimTest, FramesPlayWholeTicksAndKeepWhatIsLeftOver) {
     run("dt 25");
     run("frames 1");
     grallow::MatchState& s = state();
-    EXPECT_EQ(s.now, 1025u);
-    EXPECT_FLOAT_EQ(s.frameDeltaTime, 0.025f);
+    EXPECT_EQ(match().ticks, 1u);
+    EXPECT_EQ(s.now, 1016u);
+    EXPECT_FLOAT_EQ(s.frameDeltaTime, 0.016f);
+    EXPECT_EQ(match().pendingMs, 9u);
+    run("frames 1");  // 34 ms are due: two ticks
+    EXPECT_EQ(match().ticks, 3u);
+    EXPECT_EQ(match().pendingMs, 2u);
 
-    // A function that moves the working copies moves the nodes at the frame's end.
+    // A stall plays a bounded number of ticks and lets the rest go, all but
+    // the part of a tick left over, as after any frame.
+    run("dt 10000");
+    run("frames 1");
+    EXPECT_EQ(match().ticks, 3u + grallow::maxTicksPerFrame);
+    EXPECT_EQ(match().pendingMs, (2u + 10000u) % grallow::tickMs);
+    run("dt 5");
+    run("frames 2");  // 2 + 10 ms are not a tick yet
+    EXPECT_EQ(match().ticks, 3u + grallow::maxTicksPerFrame);
+    run("frames 1");  // 17 ms: one tick, 1 ms over
+    EXPECT_EQ(match().ticks, 4u + grallow::maxTicksPerFrame);
+    EXPECT_EQ(match().pendingMs, 1u);
+}
+
+TEST_F(SimTest, TickWritesTheWorkingCopiesBack) {
+    grallow::MatchState& s = state();
+    // A function that moves the working copies moves the players and the
+    // ball at the tick's end.
     grallow::MatchScene& sc = match().scene;
     s.nodePosition = core::vector3df(1, 2, 3);
-    sc.ball->setPosition(core::vector3df(50, 0, 60));
-    run("frames 1");
-    EXPECT_EQ(s.ballPosition, core::vector3df(50, 0, 60));  // re-read from the node
+    match().ball.position = core::vector3df(50, 0, 60);
+    run("ticks 1");
+    EXPECT_EQ(s.ballPosition, core::vector3df(50, 0, 60));  // re-read from the ball
     EXPECT_EQ(sc.t1players[0]->getPosition(), core::vector3df(-30, 0, 0));  // re-read, not the stale copy
     // The selected players run at speed 30 when drawn; the others stand at 1.
     EXPECT_EQ(sc.t1players[0]->getAnimationSpeed(), 30);
@@ -60,23 +82,17 @@ TEST_F(SimTest, FrameMeasuresTimeAndWritesTheWorkingCopiesBack) {
     EXPECT_EQ(sc.t1players[1]->getAnimationSpeed(), 1);
 }
 
-TEST_F(SimTest, StickIsScaledFromTheJoystickAxes) {
-    run("joy axis 0 32767");
-    run("joy axis 1 -32767");
-    run("frames 1");
-    EXPECT_FLOAT_EQ(state().moveHorizontal, 1.0f);
-    EXPECT_FLOAT_EQ(state().moveVertical, 1.0f);  // pushing up is positive
-}
-
-TEST_F(SimTest, ClockTicksOncePerSecondOfGameTime) {
-    run("dt 100");
-    run("run 10000");
-    // Ticks need more than 1000 ms: every 1100 ms at this frame length.
-    EXPECT_EQ(state().second1 * 10 + state().second2, 9);
-    run("dt 16");
-    run("run 60000");
-    EXPECT_EQ(state().minute2, 1);
-    EXPECT_STREQ(match().scene.scoretable->getText(), grallow::scoreLine(state()).c_str());
+// The clock counts match time, so it shows the same at any frame length.
+TEST(MatchClockFrames, ShowsTheSameTimeAtAnyFrameLength) {
+    for (const char* dt : {"dt 7", "dt 16", "dt 100", "dt 250"}) {
+        std::ostringstream out;
+        sim::Simulator sim(out);
+        for (const char* line : {dt, "run 61000"})
+            sim.execute(test::words(line));
+        const grallow::MatchState& s = sim.match().state;
+        EXPECT_EQ(grallow::scoreLine(s), L"01:00  Red: 0 - Blue: 0") << dt;
+        EXPECT_STREQ(sim.match().scene.scoretable->getText(), grallow::scoreLine(s).c_str());
+    }
 }
 
 TEST_F(SimTest, CaptionChangesOnlyWithTheFrameRate) {
@@ -88,7 +104,7 @@ TEST_F(SimTest, CaptionChangesOnlyWithTheFrameRate) {
     EXPECT_EQ(m.scene.caption, L"untouched");
     grallow::updateCaption(m, 59);
     EXPECT_EQ(m.scene.caption, L"Grallow by Vintrel [Irrlicht NullDevice] FPS:59");
-    EXPECT_EQ(m.state.lastFPS, 59);
+    EXPECT_EQ(m.scene.lastFPS, 59);
 }
 
 // As in the game, street mode plays on the street ground; a script may

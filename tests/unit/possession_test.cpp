@@ -10,7 +10,7 @@ namespace {
 class PossessionTest : public test::SimTest {
 protected:
     void SetUp() override {
-        run("dt 10");
+        run("dt 16");
         run("place t1 0 0 0 0");
         run("place t2 0 1000 1000 180");
     }
@@ -31,18 +31,15 @@ TEST_F(PossessionTest, PickedUpWithinThirtyUnitsOnTheGround) {
     run("frames 1");
     EXPECT_TRUE(p1()->hasball);
     EXPECT_EQ(state().pressedby, 0);
-    EXPECT_EQ(match().scene.ball->getPosition(), core::vector3df(18, 0, 24));
+    EXPECT_EQ(match().ball.position, core::vector3df(18, 0, 24));
 }
 
 TEST_F(PossessionTest, PickUpStopsAFlight) {
-    scene::ISceneNode* ball = match().scene.ball;
     run("place ball 10 0 0");
-    scene::ISceneNodeAnimator* flight = match().scene.smgr->createFlyStraightAnimator({10, 0, 0}, {2000, 0, 0}, 5000);
-    ball->addAnimator(flight);
-    flight->drop();
+    match().ball.fly(grallow::BallFlight::straightLine(state().now, {10, 0, 0}, {2000, 0, 0}, 5000));
     run("frames 1");
     EXPECT_TRUE(p1()->hasball);
-    EXPECT_TRUE(ball->getAnimators().empty());
+    EXPECT_FALSE(match().ball.flying);
 }
 
 TEST_F(PossessionTest, TeamOneFirstAndTheHolderKeepsIt) {

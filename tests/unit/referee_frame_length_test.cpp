@@ -38,9 +38,7 @@ TEST(Referee, TheSameKickGetsTheSameDecisionAtAnyFrameLength) {
                 fresh.execute(test::words(line));
             grallow::Match& m = fresh.match();
             m.scene.t1players[m.state.selectedplayer]->hasball = false;  // only `pressedby` names the kicker
-            scene::ISceneNodeAnimator* flight = m.scene.smgr->createFlyStraightAnimator(c.from, c.to, c.ms);
-            m.scene.ball->addAnimator(flight);
-            flight->drop();
+            m.ball.fly(grallow::BallFlight::straightLine(m.state.now, c.from, c.to, c.ms));
             for (int frame = 0; frame < 100 && test::decisionOf(m.state) == "play on"; ++frame)
                 fresh.execute(test::words("frames 1"));
             fresh.execute(test::words("frames 10"));  // and nothing more follows

@@ -101,10 +101,7 @@ TEST(GoalPath, AFastBallThroughTheBoxBetweenFramesScores) {
 TEST_F(RefereeTest, ShotAcrossTheGoalInOneLongFrameScores) {
     start();
     run("place ball 0 0 1900");
-    scene::ISceneNodeAnimator* shot =
-        match().scene.smgr->createFlyStraightAnimator({0, 0, 1900}, {0, 0, 2400}, 200);
-    match().scene.ball->addAnimator(shot);
-    shot->drop();
+    match().ball.fly(grallow::BallFlight::straightLine(state().now, {0, 0, 1900}, {0, 0, 2400}, 200));
     run("dt 200");
     run("frames 2");  // the ball is drawn at 2400 before the referee looks again
     EXPECT_EQ(state().t1score, 1);

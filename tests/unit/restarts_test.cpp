@@ -18,14 +18,14 @@ TEST(Referee, ClassicGoalKicksAtBothEnds) {
     for (const Case& c : cases) {
         std::ostringstream out;
         sim::Simulator fresh(out);
-        for (const std::string& line : {std::string("dt 10"), std::string("set goalguard false"),
+        for (const std::string& line : {std::string("dt 16"), std::string("set goalguard false"),
                                         "set pressedby " + std::to_string(c.pressedby),
                                         "place ball " + std::to_string(c.x) + " 0 " + std::to_string(c.z),
                                         std::string("frames 1")})
             fresh.execute(test::words(line));
         grallow::Match& m = fresh.match();
         grallow::Player** kickers = c.team == 1 ? m.scene.t1players : m.scene.t2players;
-        EXPECT_EQ(m.scene.ball->getPosition(), core::vector3df(f32(1440 * 0.2), 0, c.ballZ));
+        EXPECT_EQ(m.ball.position, core::vector3df(f32(1440 * 0.2), 0, c.ballZ));
         EXPECT_EQ(kickers[10]->getPosition(), core::vector3df(288, 0, c.keeperZ));  // 30 behind the ball
         EXPECT_EQ(kickers[10]->facingangle, c.keeperFacing);
         EXPECT_EQ(kickers[8]->getPosition(), core::vector3df(504, 0, c.receiverZ));
@@ -35,7 +35,7 @@ TEST(Referee, ClassicGoalKicksAtBothEnds) {
         // Team 2 stands as for its own kick-off, whichever end.
         EXPECT_EQ(m.scene.t2players[0]->getPosition(), core::vector3df(-30, 0, 0));
         EXPECT_EQ(m.scene.t2players[1]->getPosition(), core::vector3df(150, 0, 0));
-        EXPECT_TRUE(m.scene.ball->getAnimators().empty());
+        EXPECT_TRUE(!m.ball.flying);
         auto* rec = static_cast<sound::RecordingSoundEngine*>(engine);
         const std::vector<sound::PlayCall> played = rec->takeStarted();
         ASSERT_FALSE(played.empty());
@@ -68,13 +68,13 @@ TEST_F(RefereeTest, ClassicCornerPlacesTakerOutsideAndSelectsTheFarPlayer) {
     EXPECT_EQ(t1(3)->getPosition(), core::vector3df(f32(1440 * 0.8), 0, f32(2070 * 0.7)));
     EXPECT_EQ(t1(3)->facingangle, 270);
     EXPECT_EQ(state().selectedplayer, 3);
-    EXPECT_EQ(match().scene.ball->getPosition(), core::vector3df(1440, 0, 2070));
+    EXPECT_EQ(match().ball.position, core::vector3df(1440, 0, 2070));
     EXPECT_TRUE(sounds().empty());  // no whistle for a classic corner
 
     // The corner spot lies on both lines: nothing fires for it.
     run("frames 5");
     EXPECT_EQ(decision(), "upleftcorner");
-    EXPECT_EQ(match().scene.ball->getPosition(), core::vector3df(1440, 0, 2070));
+    EXPECT_EQ(match().ball.position, core::vector3df(1440, 0, 2070));
 }
 
 TEST_F(RefereeTest, StreetCornersCountAndTheThirdIsAGoal) {
@@ -110,7 +110,7 @@ TEST(Referee, ThrowInsOnBothLines) {
         std::ostringstream out;
         sim::Simulator fresh(out);
         for (const std::string& line :
-             {std::string("mode ") + c.mode, std::string("ground ") + c.ground, std::string("dt 10"),
+             {std::string("mode ") + c.mode, std::string("ground ") + c.ground, std::string("dt 16"),
               std::string("set goalguard false"), "set pressedby " + std::to_string(c.pressedby)})
             fresh.execute(test::words(line));
         auto* rec = static_cast<sound::RecordingSoundEngine*>(engine);
@@ -128,7 +128,7 @@ TEST(Referee, ThrowInsOnBothLines) {
         EXPECT_EQ(throwers[c.thrower]->facingangle, up ? 270 : 90);
         EXPECT_EQ(throwers[c.receiver]->facingangle, up ? 90 : 270);
         EXPECT_EQ(team == 1 ? m.state.selectedplayer : m.state.selectedplayer2, c.receiver);
-        EXPECT_EQ(m.scene.ball->getPosition(), c.ballAt) << c.mode << c.x;
+        EXPECT_EQ(m.ball.position, c.ballAt) << c.mode << c.x;
         EXPECT_EQ(int(rec->takeStarted().size()), c.whistles) << c.mode << c.x;
     }
 }

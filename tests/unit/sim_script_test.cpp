@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessRun.h"
+#include "match/Match.h"
 
 using test::runSim;
 
@@ -13,9 +14,18 @@ TEST(SimScript, SameScriptGivesTheSameBytes) {
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 2);
-    for (const char* field : {"\"now\": 1085", "\"ground\": 3", "\"state\": {", "\"goalguard\": true",
-                              "\"ball\": {\"position\": [100, 0, 200]", "\"t1\": [", "\"camera\": {",
-                              "\"sounds\": [", "\"scoreline\": \"00:01  Red: 0 - Blue: 0\"", "\"caption\": "})
+    // Five frames of 17 ms: five whole ticks, 5 ms left over.
+    const std::string now = "\"now\": " + std::to_string(1000 + 5 * grallow::tickMs) + ", \"tick\": 5,";
+    const std::string fields[] = {now,
+                                  "\"ground\": 3",
+                                  "\"state\": {",
+                                  "\"goalguard\": true",
+                                  "\"ball\": {\"position\": [100, 0, 200], \"flight\": null}",
+                                  "\"t1\": [",
+                                  "\"camera\": {",
+                                  "\"sounds\": [",
+                                  "\"scoreline\": \"00:01  Red: 0 - Blue: 0\""};
+    for (const std::string& field : fields)
         EXPECT_NE(first.out.find(field), std::string::npos) << field;
 }
 
@@ -49,7 +59,7 @@ TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
         {"set ballPosition 0 3.5e38 0\n", "script line 1: '3.5e38' is not a number from -1e+06 to 1e+06"},
         {"set t1score 2147483647\n", "script line 1: '2147483647' is not a whole number from 0 to 1000000"},
         {"set second1 6\n", "script line 1: '6' is not a whole number from 0 to 5"},
-        {"set moveVertical 2\n", "script line 1: '2' is not a number from -1 to 1"},
+        {"set frameDeltaTime -1\n", "script line 1: '-1' is not a number from 0 to 3600"},
         {"dt 3600000\nframes 2000\n", "script line 2: the match clock would pass 46 days"},
         {"cpu t2 maybe\n", "script line 1: expected on or off, got 'maybe'"},
         {"seed -1\n", "script line 1: '-1' is not a whole number from 0 to 4294967295"},

@@ -100,15 +100,18 @@ TEST(MissingMedia, MatchRunsWithoutModels) {
     {
         std::ostringstream out;
         sim::Simulator s(out);
-        for (const char* line : {"set goalguard false", "dt 100", "key KEY_UP down", "frames 5"})
+        const int ticks = 25;
+        for (const std::string& line :
+             {std::string("set goalguard false"), std::string("key KEY_UP down"), "ticks " + std::to_string(ticks)})
             s.execute(test::words(line));
         grallow::Match& m = s.match();
-        EXPECT_EQ(m.scene.t1players[0]->node(), nullptr);
+        EXPECT_EQ(m.scene.t1nodes[0], nullptr);
         EXPECT_EQ(m.scene.stat->node(), nullptr);
         EXPECT_TRUE(m.scene.t1players[0]->hasball);  // picked up the kick-off ball
-        EXPECT_FLOAT_EQ(m.scene.t1players[0]->getPosition().X, -30 + 5 * 20);
+        const f32 ran = ticks * grallow::MOVEMENT_SPEED * grallow::tickMs / 1000;  // 80 up the pitch
+        EXPECT_NEAR(m.scene.t1players[0]->getPosition().X, -30 + ran, 1e-3);
         EXPECT_EQ(m.scene.t1players[0]->facingangle, 90);
-        EXPECT_NEAR(m.scene.ball->getPosition().X, 100, 1e-3);
+        EXPECT_NEAR(m.ball.position.X, -30 + ran + 30, 1e-3);
     }
     grallow::setMediaRoot(saved);
     fs::remove_all(empty);

@@ -32,12 +32,7 @@ bool outOfPlay(const core::vector3df& p, const grallow::Stadium& st) {
            p.Z < f32(st.getRightLine());
 }
 
-bool flying(scene::ISceneNode* ball) {
-    for (scene::ISceneNodeAnimator* a : ball->getAnimators())
-        if (!a->hasFinished())
-            return true;
-    return false;
-}
+bool flying(const Match& m) { return m.ball.flying && !m.ball.flight.finishedAt(m.state.now); }
 
 // How many restarts are pending: a throw-in counts once, though it sets two flags.
 int restartsPending(const MatchState& s) {
@@ -78,13 +73,13 @@ std::string checkNumbers(const Match& m) {
                                      &s.oldballPosition, &s.node2Position, &s.node2Position2})
         if (!finite(*v))
             return "a working vector is " + at(*v);
-    if (!std::isfinite(s.frameDeltaTime) || !std::isfinite(s.moveHorizontal) || !std::isfinite(s.moveVertical))
-        return "the frame time or the stick is not finite";
+    if (!std::isfinite(s.frameDeltaTime))
+        return "the tick's length is not finite";
     if (s.minute1 < 0 || s.minute2 < 0 || s.minute2 > 9 || s.second1 < 0 || s.second1 > 5 || s.second2 < 0 ||
         s.second2 > 9)
         return "the clock shows " + std::to_string(s.minute1) + std::to_string(s.minute2) + ":" +
                std::to_string(s.second1) + std::to_string(s.second2);
-    const core::vector3df ball = m.scene.ball->getPosition();
+    const core::vector3df ball = m.ball.position;
     if (!finite(ball))
         return "the ball is at " + at(ball);
     return {};
@@ -118,8 +113,8 @@ std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computer
     // A long kick may carry the ball over the stands; it must not stay
     // there, nor lie out of play with no restart given.  The referee looks
     // at the ball in the frame after it lands.
-    const core::vector3df ball = m.scene.ball->getPosition();
-    const bool resting = !flying(m.scene.ball);
+    const core::vector3df ball = m.ball.position;
+    const bool resting = !flying(m);
     const bool lyingOut = resting && outOfPlay(ball, *m.scene.stat) && restartsPending(s) == 0;
     const bool lyingOff = resting && !onTheGround(ball, *m.scene.stat);
     framesOutAtRest_ = lyingOut || lyingOff ? framesOutAtRest_ + 1 : 0;

@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <iostream>
@@ -10,7 +11,6 @@
 #include "Monkey.h"
 #include "ScriptWords.h"
 #include "StateDump.h"
-#include "cpu/CpuInput.h"
 #include "match/MatchStateFields.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
@@ -78,7 +78,7 @@ grallow::Match& Simulator::match() {
     if (inMenus_)
         throw ScriptError("the menus are showing: the match starts when START is clicked");
     if (!match_) {
-        match_ = grallow::buildMatch(device_, receiver_, mode_, ground_);
+        match_ = grallow::buildMatch(device_, mode_, ground_);
         grallow::startMatchSounds();
     }
     return *match_;
@@ -126,7 +126,7 @@ void Simulator::postGuiEvent(gui::IGUIElement* caller, gui::EGUI_EVENT_TYPE type
         device_->getCursorControl()->setVisible(false);
         mode_ = grallow::mode;
         ground_ = grallow::stadiumselect;
-        match_ = grallow::buildMatch(device_, receiver_, mode_, ground_);
+        match_ = grallow::buildMatch(device_, mode_, ground_);
         grallow::stopMenuMusic(menuMusic_);
         grallow::startMatchSounds();
     }
@@ -153,24 +153,47 @@ void Simulator::select(const std::vector<std::string>& words) {
     postGuiEvent(list, gui::EGET_COMBO_BOX_CHANGED);
 }
 
-void Simulator::frames(long count) {
+grallow::Controls Simulator::controls() {
+    return {{computers_[0] ? computers_[0].get() : &keyboard_, computers_[1] ? computers_[1].get() : &pad_},
+            &keyboard_};
+}
+
+void Simulator::frame(u32 ms) {
     grallow::Match& m = match();
+    now_ += ms;
+    device_->getTimer()->setTime(now_);
+    device_->run();
+    grallow::Controls c = controls();
+    grallow::runFrame(m, c, ms);
+    receiver_.frameLooked();
+    grallow::writeScene(m);
+    // The null driver's own frame rate follows the wall clock; the
+    // simulator reports the rate of its frames instead.
+    grallow::updateCaption(m, ms ? int(1000 / ms) : 0);
+    if (printEvents_)
+        for (const grallow::MatchEvent& e : m.events)
+            out_ << "event " << grallow::eventName(e.kind) << " team " << e.team << " tick " << e.tick << '\n';
+}
+
+void Simulator::frames(long count) {
+    match();
     // The engine's clock is 32-bit milliseconds: a script may not run it round.
     if (double(now_) + double(count) * dt_ > 4.0e9)
         throw ScriptError("the match clock would pass 46 days");
-    for (long i = 0; i < count; ++i) {
-        now_ += dt_;
-        device_->getTimer()->setTime(now_);
-        device_->run();
-        for (auto& computer : computers_)
-            if (computer)
-                grallow::cpu::postInput(receiver_, computer->team(), computer->think(m, now_));
-        grallow::runFrame(m, now_);
-        receiver_.frameLooked();
-        grallow::animateFrame(m);
-        // The null driver's own frame rate follows the wall clock; the
-        // simulator reports the rate of its game time instead.
-        grallow::updateCaption(m, dt_ ? int(1000 / dt_) : 0);
+    for (long i = 0; i < count; ++i)
+        frame(dt_);
+}
+
+// Frames of the script's length, the last one cut short, so that exactly
+// `ms` of time pass whatever the frame length.
+void Simulator::runFor(long ms) {
+    match();
+    if (double(now_) + double(ms) > 4.0e9)
+        throw ScriptError("the match clock would pass 46 days");
+    for (long left = ms; left > 0;) {
+        const u32 step = u32(std::min<long>(left, dt_));
+        frame(step);
+        left -= step;
     }
 }
 
@@ -198,24 +221,30 @@ void Simulator::computer(const std::vector<std::string>& words) {
         throw ScriptError("cpu takes t1 or t2");
     if (words[2] != "on" && words[2] != "off")
         throw ScriptError("expected on or off, got '" + words[2] + "'");
-    match();
+    grallow::Match& m = match();
     const int team = words[1] == "t1" ? 1 : 2;
-    std::optional<grallow::cpu::CpuPlayer>& computer = computers_[team - 1];
+    std::unique_ptr<grallow::TeamController>& computer = computers_[team - 1];
     if (words[2] == "on") {
-        computer.emplace(team, seed_);
+        computer = std::make_unique<grallow::cpu::CpuController>(m, team, seed_);
     } else if (computer) {
         computer.reset();
         releaseComputerInput(team);
     }
 }
 
+void Simulator::playTeam(int team, std::unique_ptr<grallow::TeamController> controller) {
+    computers_[team - 1] = std::move(controller);
+}
+
 // The script's own input comes back: team 1's keys the computer held are let
 // go, and team 2's stick is what the script last set.
 void Simulator::releaseComputerInput(int team) {
-    if (team == 2)
+    if (team == 2) {
         postJoystick();
-    else
-        grallow::cpu::postInput(receiver_, 1, {});
+        return;
+    }
+    for (const EKEY_CODE key : {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_KEY_S, KEY_KEY_A, KEY_KEY_D})
+        press(key, false);
 }
 
 // monkey SEED MINUTES: a soak run on random input.  Alone in a script the
@@ -248,9 +277,10 @@ void Simulator::place(const std::vector<std::string>& words) {
     if (words[1] == "ball") {
         if (words.size() != 5)
             throw ScriptError("place ball takes X Y Z");
-        // A placement is a jump, not a path the referee should judge.
-        m.scene.ball->setPosition(core::vector3df(coordinate(words[2]), coordinate(words[3]), coordinate(words[4])));
-        m.ballPathStart = m.scene.ball->getPosition();
+        // A placement is a jump, not a path the referee should judge, nor
+        // one to show as a slide.
+        m.ball.position = core::vector3df(coordinate(words[2]), coordinate(words[3]), coordinate(words[4]));
+        m.ballPathStart = m.previous.ball = m.ball.position;
         return;
     }
     if (words[1] != "t1" && words[1] != "t2")
@@ -265,6 +295,7 @@ void Simulator::place(const std::vector<std::string>& words) {
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));
     }
     (team1 ? m.scene.playernames : m.scene.playernames2)[index]->setPosition(core::vector3df(at.X, 120, at.Z));
+    (team1 ? m.previous.t1 : m.previous.t2)[index] = at;
 }
 
 void Simulator::set(const std::vector<std::string>& words) {
@@ -410,11 +441,9 @@ void Simulator::execute(const std::vector<std::string>& w) {
         needWords(w, 2, 2);
         seed_ = std::uint64_t(whole(w[1], 0, 4294967295L));
         // Computers already playing start again from the new seed.
-        for (auto& c : computers_)
-            if (c) {
-                const int team = c->team();
-                c.emplace(team, seed_);
-            }
+        for (int team = 1; team <= 2; ++team)
+            if (computers_[team - 1])
+                computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(match(), team, seed_);
     } else if (cmd == "monkey") {
         monkey(w);
     } else if (cmd == "frames") {
@@ -425,7 +454,21 @@ void Simulator::execute(const std::vector<std::string>& w) {
         const long ms = whole(w[1], 0, 100000000);
         if (dt_ == 0)
             throw ScriptError("run needs a frame length above 0 (dt)");
-        frames((ms + dt_ - 1) / dt_);
+        runFor(ms);
+    } else if (cmd == "ticks") {
+        needWords(w, 2, 2);
+        const long n = whole(w[1], 0, 10000000);
+        match();
+        if (double(now_) + double(n) * grallow::tickMs > 4.0e9)
+            throw ScriptError("the match clock would pass 46 days");
+        // One frame a tick long per tick: no time is left over or cut.
+        for (long i = 0; i < n; ++i)
+            frame(grallow::tickMs);
+    } else if (cmd == "events") {
+        needWords(w, 2, 2);
+        if (w[1] != "on" && w[1] != "off")
+            throw ScriptError("expected on or off, got '" + w[1] + "'");
+        printEvents_ = w[1] == "on";
     } else if (cmd == "place") {
         place(w);
     } else if (cmd == "set") {

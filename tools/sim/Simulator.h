@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "cpu/CpuPlayer.h"
+#include "input/JoystickController.h"
+#include "input/KeyboardController.h"
 #include "input/MyEventReceiver.h"
 #include "match/Match.h"
 #include "sound/RecordingSoundEngine.h"
+#include "shell/MatchFrame.h"
 #include "ui/GUIEventReceiver.h"
 
 namespace sim {
@@ -43,13 +46,20 @@ public:
     const sound::RecordingSoundEngine& sounds() const { return *sounds_; }
     // Runs one command line; throws ScriptError for a bad one.
     void execute(const std::vector<std::string>& words);
+    // Hands team 1 or 2 to `controller` as `cpu ... on` hands it to the
+    // computer (a computer of other settings, say), until `cpu ... off`.
+    void playTeam(int team, std::unique_ptr<grallow::TeamController> controller);
 
 private:
     void frames(long count);
+    // One drawn frame of `ms` milliseconds: the ticks it asks for, then the scene.
+    void frame(irr::u32 ms);
+    void runFor(long ms);
     void press(irr::EKEY_CODE key, bool down);
     void postJoystick();
     void computer(const std::vector<std::string>& words);
     void releaseComputerInput(int team);
+    grallow::Controls controls();
     void monkey(const std::vector<std::string>& words);
     void place(const std::vector<std::string>& words);
     void set(const std::vector<std::string>& words);
@@ -77,8 +87,13 @@ private:
     irr::u32 now_ = 1000;
     irr::SEvent::SJoystickEvent joystick_{};
     bool expectationFailed_ = false;
-    // The computer players of team 1 and team 2, when switched on.
-    std::optional<grallow::cpu::CpuPlayer> computers_[2];
+    // Team 1's keyboard and team 2's joystick, as the script presses them,
+    // and the computer players of team 1 and team 2 when switched on.
+    grallow::KeyboardController keyboard_{receiver_};
+    grallow::JoystickController pad_{receiver_};
+    std::unique_ptr<grallow::TeamController> computers_[2];
+    // `events on`: every goal, restart and kick-off is printed as it happens.
+    bool printEvents_ = false;
     std::uint64_t seed_ = 1;
     // The script's lines so far, for the replay a broken soak run prints.
     std::string history_;

@@ -70,6 +70,7 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     grallow::MatchScene& sc = match.scene;
     Json out = Json::object();
     out.set("now", s.now);
+    out.set("tick", match.ticks);
     out.set("mode", sc.mode == STREET ? "street" : "classic");
     out.set("ground", sc.ground);
 
@@ -79,29 +80,24 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     out.set("state", state);
 
     Json ball = Json::object();
-    ball.set("position", vec(sc.ball->getPosition()));
-    ball.set("animated", !sc.ball->getAnimators().empty());
-    Json animators = Json::array();
-    for (scene::ISceneNodeAnimator* a : sc.ball->getAnimators())
-        animators.push(a->getType() == scene::ESNAT_FLY_STRAIGHT    ? "flystraight"
-                       : a->getType() == scene::ESNAT_FOLLOW_SPLINE ? "followspline"
-                                                                    : "other");
-    ball.set("animators", animators);
+    ball.set("position", vec(match.ball.position));
+    ball.set("flight", !match.ball.flying ? Json()
+                       : match.ball.flight.kind == grallow::BallFlight::Kind::straight ? Json("straight")
+                                                                                       : Json("arc"));
     out.set("ball", ball);
 
     out.set("t1", dumpTeam(sc.t1players, sc.playernames, match.t1targets, sc.pn));
     out.set("t2", dumpTeam(sc.t2players, sc.playernames2, match.t2targets, sc.pn));
 
     Json camera = Json::object();
-    camera.set("position", vec(sc.node2->getPosition()));
-    camera.set("target", vec(sc.node2->getTarget()));
+    camera.set("position", vec(match.camera.position));
+    camera.set("target", vec(match.camera.target));
     out.set("camera", camera);
     out.set("sounds", std::move(sounds));
 
     out.set("scoreline", narrow(sc.scoretable->getText()));
     out.set("namebox1", narrow(sc.playerlabel->getText()));
     out.set("namebox2", narrow(sc.playerlabel2->getText()));
-    out.set("caption", narrow(sc.caption.c_str()));
     return out;
 }
 

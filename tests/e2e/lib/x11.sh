@@ -137,16 +137,20 @@ wait_text() {
 SCORE_BOX=160x50+800+10
 SCORE_AT_NIL='[0-9]{2}:[0-9]{2} +Red: ?0 ?- ?Blue: ?0'
 
-# Takes a screenshot every 2 s, for 90 s at most, until the score box reads
-# the pattern (an extended regular expression); the last screenshot is left
-# in the file.
-wait_score() {
-  local win="$1" png="$2" pattern="$3"
-  for _ in $(seq 45); do
-    sleep 2
+# Waits until the game's frame log (--frame-log) holds a line matching the
+# pattern, for at most SECONDS of game time: the match says what happened
+# and when, so nothing is read off the screen.  The window keeps the focus
+# (game time stands still without it).  Fails early when the game ends; a
+# generous bound of real time catches a match that does not advance at all.
+wait_log() {
+  local win="$1" log="$2" pattern="$3" seconds="$4" played
+  for _ in $(seq $((seconds * 10 + 600))); do
+    grep -qE -- "$pattern" "$log" 2>/dev/null && return 0
+    played=$(awk '$1 == "match_s" { s = $2 } END { print s + 0 }' "$log" 2>/dev/null)
+    [ "${played:-0}" -ge "$seconds" ] && { grep -qE -- "$pattern" "$log"; return; }
+    kill -0 "$pid" 2>/dev/null || return 1
     focus "$win"
-    screenshot "$win" "$png"
-    read_text "$png" "$SCORE_BOX" 7 | grep -qE -- "$pattern" && return 0
+    sleep 0.2
   done
   return 1
 }

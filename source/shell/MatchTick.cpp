@@ -1,0 +1,101 @@
+#include "shell/MatchTick.h"
+
+#include "control/DirectionControl.h"
+#include "control/GroundPass.h"
+#include "control/LoftedPass.h"
+#include "control/LongKick.h"
+#include "control/Possession.h"
+#include "rules/Corners.h"
+#include "rules/GoalKicks.h"
+#include "rules/Goals.h"
+#include "rules/ThrowIns.h"
+#include "shell/Camera.h"
+#include "shell/MatchClock.h"
+#include "shell/OnScreenTexts.h"
+#include "teamlogic/TeamLogic.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+// The selected players' and the ball's working copies for this tick.
+void readWorkingCopies(Match& m) {
+    MatchState& s = m.state;
+    s.nodePosition = m.scene.t1players[s.selectedplayer]->getPosition();
+    s.ballPosition = m.ball.position;
+    s.nodePosition2 = m.scene.t2players[s.selectedplayer2]->getPosition();
+}
+
+void writeBack(Match& m) {
+    MatchState& s = m.state;
+    Player* p1 = m.scene.t1players[s.selectedplayer];
+    p1->setAnimationSpeed(30);
+    p1->setPosition(s.nodePosition);
+    m.ball.position = s.ballPosition;
+    Player* p2 = m.scene.t2players[s.selectedplayer2];
+    p2->setAnimationSpeed(30);
+    p2->setPosition(s.nodePosition2);
+}
+
+// A ball in flight is where its flight has carried it by the end of the
+// tick; the next tick's working copy starts there.
+void carryBall(Match& m) {
+    if (m.ball.flying)
+        m.ball.position = m.ball.flight.positionAt(m.state.now);
+}
+
+} // namespace
+
+void tick(Match& m) {
+    MatchState& s = m.state;
+    MatchScene& sc = m.scene;
+
+    ++m.ticks;
+    s.now = s.then + tickMs;
+    s.frameDeltaTime = f32(tickMs / 1000.0);
+    s.then = s.now;
+    readWorkingCopies(m);
+
+    // The tick's calls, in their fixed order.
+    checkCamera(m);
+    setCamera(m);
+    checkDirectionTeam1(m);
+    checkDirectionTeam2(m);
+    sc.t1players[s.selectedplayer]->setAnimationSpeed(1);
+    sc.t2players[s.selectedplayer2]->setAnimationSpeed(1);
+    checkButtonSTeam1(m);
+    checkButtonSTeam2(m);
+    checkButtonDTeam1(m);
+    checkButtonDTeam2(m);
+    checkButtonATeam1(m);
+    checkButtonATeam2(m);
+    checkFreeBall(m);
+    checkGoalLineLeft(m);
+    checkGoalLineRight(m);
+    checkOutLineLeft(m);
+    checkOutLineRight(m);
+    checkCornerLineLeft(m);
+    checkCornerLineRight(m);
+    checkThrowinLineUp(m);
+    checkThrowinLineDown(m);
+    m.ballPathStart = m.ball.position;
+    for (int i = 0; i < maxPlayers; ++i)
+        m.t1targets[i] = m.t2targets[i] = std::nullopt;
+    vuvuzella(m);
+    vuvuzellastreet(m);
+    loadNames(m);
+
+    t1show(m);
+    t2show(m);
+
+    writeBack(m);
+    carryBall(m);
+    updateTextBoxes(m);
+    applyCornerRule(s);
+    tickClock(s, s.now);
+    sc.scoretable->setText(scoreLine(s).c_str());
+}
+
+} // namespace grallow
