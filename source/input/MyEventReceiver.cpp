@@ -29,25 +29,21 @@ bool MyEventReceiver::OnEvent(const SEvent& event) {
         const unsigned key = unsigned(event.KeyInput.Key);
         if (key < unsigned(keyCount)) {
             const bool down = event.KeyInput.PressedDown;
-            // A held key repeats its press: only a change of state is a press
-            // or a release, and only a release ends a spent press.
+            // A held key repeats its press: only a change of state is a
+            // press, and only a release ends a spent press.
             if (down && !KeyIsDown[key]) {
                 KeyPressed[key] = true;
                 ++KeyPresses[key];
             }
-            if (!down) {
-                KeyReleased[key] = KeyReleased[key] || KeyIsDown[key];
+            if (!down)
                 PressSpent[key] = false;
-            }
             KeyIsDown[key] = down;
         }
     }
     if (event.EventType == EET_JOYSTICK_INPUT_EVENT && event.JoystickEvent.Joystick == 0) {
-        const u32 before = JoystickState.ButtonStates, now = event.JoystickEvent.ButtonStates;
-        ButtonsPressed |= now & ~before;
+        const u32 pressed = event.JoystickEvent.ButtonStates & ~JoystickState.ButtonStates;
         for (u32 b = 0; b < 32; ++b)
-            ButtonPresses[b] += (now & ~before) >> b & 1u;
-        ButtonsReleased |= before & ~now;
+            ButtonPresses[b] += pressed >> b & 1u;
         JoystickState = event.JoystickEvent;
     }
     // Pass every input event on, so the GUI still sees the mouse.
@@ -64,23 +60,9 @@ bool MyEventReceiver::WasKeyPressed(EKEY_CODE keyCode) const {
     return IsKeyDown(keyCode) || (key < unsigned(keyCount) && KeyPressed[key]);
 }
 
-bool MyEventReceiver::WasButtonPressed(u32 button) const {
-    return JoystickState.IsButtonPressed(button) || (button < 32 && (ButtonsPressed >> button & 1u));
-}
-
-bool MyEventReceiver::WasKeyReleased(EKEY_CODE keyCode) const {
-    const unsigned key = unsigned(keyCode);
-    return key < unsigned(keyCount) && KeyReleased[key];
-}
-
-bool MyEventReceiver::WasButtonReleased(u32 button) const {
-    return button < 32 && (ButtonsReleased >> button & 1u);
-}
-
 void MyEventReceiver::frameLooked() {
-    for (int i = 0; i < keyCount; ++i)
-        KeyPressed[i] = KeyReleased[i] = false;
-    ButtonsPressed = ButtonsReleased = 0;
+    for (bool& pressed : KeyPressed)
+        pressed = false;
 }
 
 u32 MyEventReceiver::pressCount(EKEY_CODE keyCode) const {

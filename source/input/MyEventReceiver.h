@@ -1,8 +1,8 @@
 #pragma once
-// Records the keyboard and joystick 0 during a match; the frame's functions
-// poll it once per frame.  A press whose down and up both fall between two
-// frames would go unseen by a poll, so the receiver also remembers, until
-// the frame has looked, that a key or button went down or up.
+// Records the keyboard and joystick 0 during a match; the controllers read
+// it.  A press whose down and up both fall between two looks would go unseen
+// by a poll, so the receiver also counts the presses of every key and
+// button, and remembers, until the frame has looked, that a key went down.
 #include <irrlicht.h>
 
 namespace grallow {
@@ -15,15 +15,10 @@ public:
     virtual bool IsKeyDown(irr::EKEY_CODE keyCode) const;
     const irr::SEvent::SJoystickEvent& GetJoystickState() const { return JoystickState; }
 
-    // For the once-per-press keys and buttons: down now, or pressed since
-    // the frame last looked (a tap between two frames still counts once).
+    // Down now, or pressed since the frame last looked (a tap between two
+    // frames still counts).
     bool WasKeyPressed(irr::EKEY_CODE keyCode) const;
-    bool WasButtonPressed(irr::u32 button) const;
-    // Whether the key or button went up since the frame last looked: a
-    // press after that is a new one, even if it is down again now.
-    bool WasKeyReleased(irr::EKEY_CODE keyCode) const;
-    bool WasButtonReleased(irr::u32 button) const;
-    // The frame has looked: the presses and releases since are forgotten.
+    // The frame has looked: the presses since are forgotten.
     void frameLooked();
 
     // How many presses of a key or button began since the receiver was
@@ -42,12 +37,9 @@ private:
     bool KeyIsDown[keyCount];
     bool PressSpent[keyCount];
     bool KeyPressed[keyCount];
-    bool KeyReleased[keyCount];
     irr::SEvent::SJoystickEvent JoystickState;
     irr::u32 KeyPresses[keyCount];
     irr::u32 ButtonPresses[32];
-    irr::u32 ButtonsPressed = 0;
-    irr::u32 ButtonsReleased = 0;
 };
 
 } // namespace grallow

@@ -26,15 +26,17 @@ void createBall(MatchScene& sc) {
     }
 }
 
+// Each player's figure, playing the loop he starts with; team 1 first.
 void createPlayerNodes(MatchScene& sc) {
-    for (int i = 0; i < sc.pn; ++i) {
-        sc.t1nodes[i] = createPlayerNode(sc.smgr, sc.driver, *sc.t1players[i], false);
-        sc.t2nodes[i] = createPlayerNode(sc.smgr, sc.driver, *sc.t2players[i], true);
-        for (int (*loop)[2] : {&sc.t1loops[i], &sc.t2loops[i]}) {
-            (*loop)[0] = 0;
-            (*loop)[1] = 13;
-        }
-    }
+    auto figure = [&](const Player& p, bool redKit, int (&loop)[2]) {
+        loop[0] = p.getLoopStart();
+        loop[1] = p.getLoopEnd();
+        return createPlayerNode(sc.smgr, sc.driver, p, redKit);
+    };
+    for (int i = 0; i < sc.pn; ++i)
+        sc.t1nodes[i] = figure(*sc.t1players[i], false, sc.t1loops[i]);
+    for (int i = 0; i < sc.pn; ++i)
+        sc.t2nodes[i] = figure(*sc.t2players[i], true, sc.t2loops[i]);
 }
 
 void createSky(MatchScene& sc) {

@@ -9,7 +9,7 @@ game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 sim="$(dirname "$game")/grallow-sim"
 seed=1
-seconds=30
+seconds=60
 
 expected="$E2E_OUT/same_match_sim.txt"
 printf 'seed %s\ncpu t1 on\ncpu t2 on\nevents on\nrun %s\n' "$seed" "$((seconds * 1000))" |
