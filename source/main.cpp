@@ -78,7 +78,7 @@ void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameT
 
 void logEvents(const Match& m, FrameLog& log) {
     for (const MatchEvent& e : m.events)
-        log.event(eventName(e.kind), e.team, e.tick);
+        log.event(eventLine(e));
     log.matchTime(m.ticks * tickMs / 1000);
 }
 
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     device->setEventReceiver(&receiver);
     device->getCursorControl()->setVisible(false);
 
-    std::unique_ptr<Match> match = buildMatch(device, mode, stadiumselect);
+    std::unique_ptr<Match> match = buildMatch(device, mode, stadiumselect, options.rules.value_or(rulesselect));
     stopMenuMusic(music);
     startMatchSounds();
 

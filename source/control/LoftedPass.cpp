@@ -5,6 +5,7 @@
 #include "control/BallFlight.h"
 #include "control/Possession.h"
 #include "control/ReceiverSearch.h"
+#include "control/RulesBook.h"
 #include "match/Side.h"
 
 namespace grallow {
@@ -36,23 +37,6 @@ void takeThrowIn(Match& m, Side side) {
         kickToSelected(m, side);
     }
     s.pressedby = side.team;
-}
-
-void tackle(Match& m, Side side) {
-    MatchState& s = m.state;
-    const f32 dx = s.ballPosition.X - side.nodePosition.X, dz = s.ballPosition.Z - side.nodePosition.Z;
-    if (restartPending(s) || std::sqrt(dx * dx + dz * dz) > 100)
-        return;
-    // The won ball is at the winner's feet, where he dribbles it, even when
-    // it was in the air: its flight ends here.
-    Player* winner = side.selectedPlayer();
-    winner->hasball = true;
-    side.opponents[side.opponentSelected]->hasball = false;
-    s.pressedby = 0;
-    m.ball.land();
-    s.ballPosition = ahead(side.nodePosition, winner->facingangle, 30);
-    s.ballPosition.Y = 0;
-    m.ball.position = s.ballPosition;
 }
 
 void loftedPass(Match& m, Side side) {
@@ -95,7 +79,7 @@ void checkButtonA(Match& m, Side side) {
         kickToSelected(m, side);
         s.pressedby = side.team;
     } else if (!side.selectedPlayer()->hasball) {
-        tackle(m, side);
+        rulesBook(m.rules).tackle(m, side);
     } else {
         loftedPass(m, side);
     }

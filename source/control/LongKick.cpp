@@ -1,5 +1,7 @@
 #include "control/LongKick.h"
 
+#include <cmath>
+
 #include "control/BallFlight.h"
 #include "control/ReceiverSearch.h"
 #include "match/Side.h"
@@ -37,6 +39,25 @@ void corner(Match& m, Side& side) {
     s.pressedby = side.team;
 }
 
+// A long kick toward the goal the side attacks is a shot: how far out it was
+// struck, and whether it would cross the line between the posts.
+void noteShot(Match& m, const Side& side, const core::vector3df& from, const core::vector3df& to) {
+    const Stadium& st = *m.scene.stat;
+    const f32 line = f32(side.attackedEndLine);
+    const f32 ahead = (to.Z - from.Z) * (line > from.Z ? 1.f : -1.f);
+    if (ahead <= 0)
+        return;
+    const bool left = side.team == 1;
+    const f32 up = f32(left ? st.getLeftGoalUpLine() : st.getRightGoalUpLine());
+    const f32 down = f32(left ? st.getLeftGoalDownLine() : st.getRightGoalDownLine());
+    const f32 part = (line - from.Z) / (to.Z - from.Z);
+    const f32 x = from.X + (to.X - from.X) * part;
+    MatchEvent shot{MatchEvent::Kind::shot, side.team, m.ticks};
+    shot.distance = std::fabs(line - from.Z);
+    shot.onTarget = part > 0 && part <= 1 && x < up && x > down;
+    m.events.push_back(shot);
+}
+
 // Shot or clearance: 0.9 of the up line straight ahead, high in the air.
 void longKick(Match& m, Side& side) {
     MatchState& s = m.state;
@@ -50,6 +71,7 @@ void longKick(Match& m, Side& side) {
     const f32 speed = m.scene.mode == STREET ? 3.0f : 2.4f;
     flyArc(m, s.ballPosition, target, 100, speed);
     s.pressedby = side.team;
+    noteShot(m, side, s.ballPosition, target);
 }
 
 void checkButtonD(Match& m, Side side) {

@@ -48,7 +48,7 @@ CpuPlayer::Button CpuPlayer::ownRestart(const Match& m, const Side& side) {
 TeamCommand CpuPlayer::think(const Match& m, u32 now) {
     const MatchState& s = m.state;
     const Side side = sideOf(m, team_);
-    watchBall(m.ball.position, now);
+    ball_.see(m.ball.position, now);
     TeamCommand in;
     const bool mayPress = !pressedLastTick_;
     pressedLastTick_ = false;
@@ -88,6 +88,12 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     const bool restart = restartPending(m.state);
     const int pn = m.scene.pn;
 
+    // A keeper with the ball in his hands plays it on at once: out to a
+    // team-mate, or far up the pitch.
+    if (me->hasball && !restart && side.selected == pn - 1) {
+        const Pass pass = passChoice(m, side, at);
+        return pass == Pass::ground ? Button::s : pass == Pass::lofted ? Button::a : Button::d;
+    }
     if (me->hasball && !restart) {
         if (now >= nextAim_) {
             aimError_ = random_.normal() * settings_.aimErrorDegrees;
@@ -112,8 +118,8 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     // fast as he is never would).
     const int nearest = nearestTo(side.players, pn, side.selected, ball, 100000);
     if (nearest != side.selected &&
-        interceptSeconds(side.players[nearest]->getPosition(), ball, ballVelocity_) + 0.4 <
-            interceptSeconds(at, ball, ballVelocity_))
+        interceptSeconds(side.players[nearest]->getPosition(), ball, ball_.velocity()) + 0.4 <
+            interceptSeconds(at, ball, ball_.velocity()))
         return Button::s;
     return Button::none;
 }
@@ -131,20 +137,8 @@ std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& sid
         return dribbleDirection(m, side, at);
     // Run to where the ball will be by the time he gets there.
     const core::vector3df ball = m.ball.position;
-    const double seconds = std::fmin(interceptSeconds(at, ball, ballVelocity_), 1.5);
-    return directionToward(at, ball + ballVelocity_ * f32(seconds * 1000));
-}
-
-void CpuPlayer::watchBall(const core::vector3df& ball, u32 now) {
-    ballVelocity_ = core::vector3df();
-    if (lastBall_ && now > lastSeen_) {
-        const core::vector3df v = (ball - *lastBall_) / f32(now - lastSeen_);
-        // Faster than any kick: the referee put the ball somewhere.
-        if (v.X * v.X + v.Z * v.Z < 4)
-            ballVelocity_ = core::vector3df(v.X, 0, v.Z);
-    }
-    lastBall_ = ball;
-    lastSeen_ = now;
+    const double seconds = std::fmin(interceptSeconds(at, ball, ball_.velocity()), 1.5);
+    return directionToward(at, ball + ball_.velocity() * f32(seconds * 1000));
 }
 
 bool CpuPlayer::answer(Button wanted, u32 now, TeamCommand& in) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "cpu/BallWatch.h"
 #include "cpu/CpuSettings.h"
 #include "input/TeamController.h"
 #include "pitch/Movement.h"
@@ -31,7 +32,6 @@ private:
     Button ownRestart(const Match& m, const Side& side);
     Button openPlayButton(const Match& m, const Side& side, irr::u32 now);
     std::optional<Direction> runDirection(const Match& m, const Side& side);
-    void watchBall(const irr::core::vector3df& ball, irr::u32 now);
     bool answer(Button wanted, irr::u32 now, TeamCommand& in);
     void press(Button button, TeamCommand& in);
 
@@ -57,9 +57,7 @@ private:
     // Its own kick is on its way: no changing player to chase it.
     irr::u32 ownKickUntil_ = 0;
     // The ball as last seen, to judge where it is going.
-    std::optional<irr::core::vector3df> lastBall_;
-    irr::u32 lastSeen_ = 0;
-    irr::core::vector3df ballVelocity_;  // units per millisecond
+    grallow::cpu::BallWatch ball_;
 };
 
 // The computer as a team's controller: it thinks once per tick, on the

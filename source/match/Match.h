@@ -12,6 +12,7 @@
 #include "match/BallFlight.h"
 #include "match/MatchEvent.h"
 #include "match/MatchState.h"
+#include "match/Rules.h"
 #include "pitch/GameMode.h"
 #include "pitch/NameLabel.h"
 #include "pitch/Player.h"
@@ -81,6 +82,21 @@ struct MatchScene {
     int lastFPS = -1;
 };
 
+// A team's slide tackles under the full rules: the slide under way, and
+// how long its tackler must wait (and lies down, after a miss).
+struct SlideState {
+    int slider = -1;           // the sliding player, or -1
+    irr::u32 endsAt = 0;       // match time the slide ends
+    irr::u32 downUntil = 0;    // the tackler can neither run nor tackle before
+    irr::u32 recoverUntil = 0; // nor tackle before
+    bool sliding() const { return slider >= 0; }
+};
+
+// A keeper's answer to a shot at his goal under the full rules.
+struct KeeperState {
+    irr::u32 downUntil = 0;  // after a dive he lies down until then
+};
+
 // Everything that moves, as it stood after a tick: drawing shows a moment
 // between the last two.
 struct Snapshot {
@@ -92,6 +108,7 @@ struct Snapshot {
 struct Match {
     MatchState state;
     MatchScene scene;
+    Rules rules = Rules::designed;
     Ball ball;
     CameraView camera;
     // This tick's commands, one per team, and the camera key.
@@ -102,6 +119,9 @@ struct Match {
     irr::u32 pendingMs = 0;
     // The moment before the last tick, for drawing between the two.
     Snapshot previous;
+    // Per team (index team - 1): slide tackles and keepers, under the full rules.
+    SlideState slides[2];
+    KeeperState keepers[2];
     // What happened in the ticks since the frame last took them.
     std::vector<MatchEvent> events;
     // Where the referee last judged the ball (or the spot of the restart he

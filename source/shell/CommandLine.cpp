@@ -71,6 +71,13 @@ bool readMaxFps(std::string_view text, CommandLine& line) {
     return fps.has_value();
 }
 
+bool readRules(std::string_view name, CommandLine& line) {
+    if (name == "full") line.rules = Rules::full;
+    else if (name == "designed") line.rules = Rules::designed;
+    else return false;
+    return true;
+}
+
 constexpr ValueOption valueOptions[] = {
     {"--team2", "cpu, joystick or none", readTeam2},
     {"--team1", "cpu or keyboard", readTeam1},
@@ -78,6 +85,7 @@ constexpr ValueOption valueOptions[] = {
     {"--frame-log", "a file name", readFrameLog},
     {"--seed", "a whole number from 0 to 4294967295", readSeed},
     {"--max-fps", "a whole number from 0 (no limit) to 1000", readMaxFps},
+    {"--rules", "full or designed", readRules},
 };
 
 } // namespace
@@ -131,7 +139,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 const char* helpText() {
     return "Usage: grallow [--team2 cpu|joystick|none] [--team1 cpu|keyboard]\n"
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
-           "               [--seed N] [--max-fps N]\n"
+           "               [--seed N] [--max-fps N] [--rules full|designed]\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
@@ -151,6 +159,9 @@ const char* helpText() {
            "                             the same match (default: from the clock)\n"
            "  --max-fps N                draw at most N frames a second (default 60;\n"
            "                             0 draws as fast as the machine can)\n"
+           "  --rules full|designed      full: keepers save, tackles take a moment and\n"
+           "                             cost; designed (the default for now): the match\n"
+           "                             as first made\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"

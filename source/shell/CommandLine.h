@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "match/Rules.h"
 #include "shell/Team2Control.h"
 
 namespace grallow {
@@ -14,6 +15,7 @@ struct CommandLine {
     std::string frameLog;           // --frame-log: where start-up and frame times go
     std::optional<unsigned> seed;   // --seed: the computer players' dice (else the clock's)
     unsigned maxFps = 60;           // --max-fps: frames drawn a second at most; 0 for no limit
+    std::optional<Rules> rules;     // --rules: overrides the menus' choice
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

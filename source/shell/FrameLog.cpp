@@ -46,10 +46,10 @@ void FrameLog::matchTime(unsigned seconds) {
     std::fflush(file_);
 }
 
-void FrameLog::event(const char* name, int team, unsigned tick) {
+void FrameLog::event(const std::string& line) {
     if (!file_)
         return;
-    std::fprintf(file_, "event %s team %d tick %u\n", name, team, tick);
+    std::fprintf(file_, "%s\n", line.c_str());
     // A test waits on these lines: they are on disk at once.
     std::fflush(file_);
 }

@@ -28,8 +28,8 @@ public:
     void mark(const char* name) { mark(name, programStart_); }
     // "frame" with the microseconds since the last frame (or the last mark).
     void frame();
-    // "event NAME team T tick N": what the match did, and when in match time.
-    void event(const char* name, int team, unsigned tick);
+    // One line of what the match did, and when in match time (an event line).
+    void event(const std::string& line);
     // "match_s N" each time the match has played another whole second, so
     // that a test can wait for so much game time.
     void matchTime(unsigned seconds);

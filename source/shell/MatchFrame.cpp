@@ -2,6 +2,8 @@
 
 #include "shell/MatchClock.h"
 #include "shell/MatchTick.h"
+#include "shell/RestartHintBox.h"
+#include "shell/SelectionMarker.h"
 
 namespace grallow {
 
@@ -75,9 +77,13 @@ void writeScene(Match& m) {
         showPlayer(sc.t2nodes[i], sc.t2loops[i], sc.t2labelNodes[i], *sc.t2players[i], *sc.playernames2[i],
                    between(m.previous.t2[i], now.t2[i], part));
     }
+    const int selected[2] = {m.state.selectedplayer, m.state.selectedplayer2};
+    placeSelectionMarker(sc, 1, between(m.previous.t1[selected[0]], now.t1[selected[0]], part));
+    placeSelectionMarker(sc, 2, between(m.previous.t2[selected[1]], now.t2[selected[1]], part));
     sc.ballNode->setPosition(between(m.previous.ball, now.ball, part));
     sc.node2->setPosition(between(m.previous.camera.position, now.camera.position, part));
     sc.node2->setTarget(between(m.previous.camera.target, now.camera.target, part));
+    updateRestartHint(m);
 }
 
 void drawFrame(Match& m) {

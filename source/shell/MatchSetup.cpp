@@ -4,6 +4,7 @@
 #include "media/MediaPath.h"
 #include "pitch/Squads.h"
 #include "shell/OnScreenTexts.h"
+#include "shell/SelectionMarker.h"
 #include "shell/SkyBehind.h"
 #include "sound/SoundEngine.h"
 
@@ -47,8 +48,9 @@ void createSky(MatchScene& sc) {
 
 } // namespace
 
-std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigned stadiumselect) {
+std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigned stadiumselect, Rules rules) {
     auto match = std::make_unique<Match>();
+    match->rules = rules;
     MatchScene& sc = match->scene;
     MatchState& s = match->state;
     sc.device = device;
@@ -67,6 +69,7 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigne
         sc.namearray2[i] = team2Names[i];
     }
     createNameLabels(sc);
+    createSelectionMarkers(sc);
     createBall(sc);
 
     sc.node2 = sc.smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100),

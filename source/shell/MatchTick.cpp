@@ -5,6 +5,7 @@
 #include "control/LoftedPass.h"
 #include "control/LongKick.h"
 #include "control/Possession.h"
+#include "control/RulesBook.h"
 #include "rules/Corners.h"
 #include "rules/GoalKicks.h"
 #include "rules/Goals.h"
@@ -56,6 +57,8 @@ void tick(Match& m) {
     s.now = s.then + tickMs;
     s.frameDeltaTime = f32(tickMs / 1000.0);
     s.then = s.now;
+    const RulesBook& rules = rulesBook(m.rules);
+    rules.beforeControls(m);
     readWorkingCopies(m);
 
     // The tick's calls, in their fixed order.
@@ -71,6 +74,7 @@ void tick(Match& m) {
     checkButtonDTeam2(m);
     checkButtonATeam1(m);
     checkButtonATeam2(m);
+    rules.afterActions(m);
     checkFreeBall(m);
     checkGoalLineLeft(m);
     checkGoalLineRight(m);
@@ -92,6 +96,7 @@ void tick(Match& m) {
 
     writeBack(m);
     carryBall(m);
+    rules.afterFlight(m);
     updateTextBoxes(m);
     applyCornerRule(s);
     tickClock(s, s.now);

@@ -3,6 +3,8 @@
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "shell/MatchClock.h"
+#include "shell/OutlinedLabel.h"
+#include "shell/RestartHintBox.h"
 
 namespace grallow {
 
@@ -28,7 +30,7 @@ void createNameLabels(MatchScene& sc) {
     auto label = [&](Player* p, scene::ITextSceneNode*& node) {
         const core::vector3df at = p->getPosition();
         const core::vector3df above(at.X, 120, at.Z);
-        node = sc.smgr->addTextSceneNode(builtIn, L"", video::SColor(255, 255, 255, 255), nullptr, above);
+        node = addOutlinedLabel(sc.smgr, builtIn, above);
         auto* created = new NameLabel;
         created->setPosition(above);
         return created;
@@ -48,6 +50,7 @@ void createTextBoxes(Match& m) {
     sc.playerlabel = createBox(sc, sc.namearray1[0], core::rect<s32>(800, 600, 960, 640));
     sc.playerlabel->setOverrideColor(video::SColor(200, 0, 0, 255));
     sc.scoretable = createBox(sc, scoreLine(m.state).c_str(), core::rect<s32>(800, 10, 960, 60));
+    createRestartHint(sc);
 }
 
 void loadNames(Match& m) {

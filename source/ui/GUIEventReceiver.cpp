@@ -27,6 +27,8 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
             OnStadiumSelected(list);
             OnStreetSelected(list);
         }
+        if (id == GUI_ID_SELECTRULES)
+            rulesselect = rulesOfEntry(static_cast<gui::IGUIComboBox*>(event.GUIEvent.Caller)->getSelected());
         return false;
     }
     if (event.GUIEvent.EventType != gui::EGET_BUTTON_CLICKED)

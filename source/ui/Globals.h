@@ -3,6 +3,7 @@
 // make.  Everything that belongs to one match lives in Match instead.
 #include <irrlicht.h>
 
+#include "match/Rules.h"
 #include "pitch/GameMode.h"
 
 namespace grallow {
@@ -20,5 +21,6 @@ extern bool pausegame;       // the in-game menu is open
 extern gamemode mode;        // the chosen mode
 extern irr::u32 stadiumselect;  // the chosen ground (catalogue id)
 extern irr::u32 streetselect;   // the entry of the street list; nothing reads it
+extern Rules rulesselect;       // the chosen rules
 
 } // namespace grallow

@@ -4,6 +4,8 @@
 
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
+#include "ui/FindElement.h"
+#include "ui/Globals.h"
 #include "ui/MenuIds.h"
 
 namespace grallow {
@@ -54,6 +56,18 @@ void addList(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, std::span<c
         list->addItem(item);
 }
 
+// The rules, in the order of the list.
+const wchar_t* const rulesEntries[] = {L"Designed", L"Full"};
+
+// Both set-up screens choose the rules, showing the choice so far.
+void addRulesList(gui::IGUIEnvironment* guienv) {
+    addTitle(guienv, L"Rules", Rect(610, 320, 730, 352));
+    addList(guienv, Rect(610, 360, 720, 392), GUI_ID_SELECTRULES, rulesEntries);
+    if (auto* list = static_cast<gui::IGUIComboBox*>(
+            findElement(guienv->getRootGUIElement(), GUI_ID_SELECTRULES, gui::EGUIET_COMBO_BOX)))
+        list->setSelected(rulesselect == Rules::full ? 1 : 0);
+}
+
 // Shown to choose from; the match does not depend on them.
 const wchar_t* const teams[] = {L"Arsenal", L"Barcelona", L"Chelsea", L"Dortmund", L"Fenerbahce", L"Galatasaray"};
 const wchar_t* const formations[] = {L"4-4-2", L"3-5-2", L"3-4-3", L"3-1-2-1-3", L"4-3-1-2", L"4-1-2-1-2"};
@@ -98,6 +112,7 @@ int UserInterface::loadExhibition(video::IVideoDriver* driver, gui::IGUIEnvironm
     addList(guienv, Rect(540, 280, 640, 312), GUI_ID_SELECT_FORMATION_2, formations);
     addTitle(guienv, L"Choose Stadium", Rect(480, 320, 600, 352));
     addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTADIUM, stadiums);
+    addRulesList(guienv);
     return 0;
 }
 
@@ -111,6 +126,7 @@ int UserInterface::loadForFun(video::IVideoDriver* driver, gui::IGUIEnvironment*
     addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTREET, streets);
     addButton(guienv, Rect(480, 420, 580, 452), GUI_ID_START_MATCH, L"START");
     addButton(guienv, Rect(480, 460, 580, 492), GUI_ID_BACK, L"Back");
+    addRulesList(guienv);
     return 0;
 }
 
@@ -134,5 +150,7 @@ void checkStartMenuPictures() {
     media::checkPictureAhead(mediaFile(menuPictureFile));
     media::checkPictureAhead(mediaFile(menuFontFile));
 }
+
+Rules rulesOfEntry(int entry) { return entry == 1 ? Rules::full : Rules::designed; }
 
 } // namespace grallow

@@ -4,6 +4,8 @@
 // when a screen replaces another) and returns 0.
 #include <irrlicht.h>
 
+#include "match/Rules.h"
+
 namespace grallow {
 
 class UserInterface {
@@ -31,6 +33,9 @@ public:
 };
 
 extern UserInterface Gamemenu;
+
+// The rules an entry of the set-up screens' Rules list stands for: Designed, Full.
+Rules rulesOfEntry(int entry);
 
 // The menus' font and picture, in the media folder.
 inline constexpr char menuFontFile[] = "fontlucida.png";

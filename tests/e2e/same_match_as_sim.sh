@@ -12,13 +12,13 @@ seed=1
 seconds=60
 
 expected="$E2E_OUT/same_match_sim.txt"
-printf 'seed %s\ncpu t1 on\ncpu t2 on\nevents on\nrun %s\n' "$seed" "$((seconds * 1000))" |
+printf 'rules full\nseed %s\ncpu t1 on\ncpu t2 on\nevents on\nrun %s\n' "$seed" "$((seconds * 1000))" |
   "$sim" 2>/dev/null | grep '^event ' >"$expected" || fail "the simulator logged no event"
 last_tick=$((seconds * 1000 / 16))
 
 for fps in 0 20; do
   log="$E2E_OUT/same_match_$fps.log"
-  start_game "$game" --ground 1 --team1 cpu --team2 cpu --seed "$seed" --max-fps "$fps" --frame-log "$log"
+  start_game "$game" --ground 1 --team1 cpu --team2 cpu --rules full --seed "$seed" --max-fps "$fps" --frame-log "$log"
   wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
   wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" || fail "the match did not play $seconds s at --max-fps $fps"
   press_key "$win" F12

@@ -5,8 +5,10 @@
 #include "ProcessRun.h"
 
 TEST(MonkeySoak, QuarterHoursOfRandomPlayKeepEveryRule) {
-    for (int seed : {101, 202, 303, 404, 505, 606}) {
-        const test::ProcessResult r = test::runSim("monkey " + std::to_string(seed) + " 15\n", "2>&1");
-        EXPECT_EQ(r.exitCode, 0) << r.out;
-    }
+    for (const char* rules : {"designed", "full"})
+        for (int seed : {101, 202, 303, 404, 505, 606}) {
+            const test::ProcessResult r =
+                test::runSim(std::string("rules ") + rules + "\nmonkey " + std::to_string(seed) + " 15\n", "2>&1");
+            EXPECT_EQ(r.exitCode, 0) << rules << " rules: " << r.out;
+        }
 }

@@ -64,6 +64,9 @@ TEST(CommandLine, SeedAndFrameLimit) {
     EXPECT_EQ(line.seed, 4294967295u);
     EXPECT_EQ(line.maxFps, 0u);
     EXPECT_EQ(parse({"--seed=0", "--max-fps", "1000"}).maxFps, 1000u);
+    EXPECT_EQ(plain.rules, std::nullopt);
+    EXPECT_EQ(parse({"--rules", "full"}).rules, grallow::Rules::full);
+    EXPECT_EQ(parse({"--rules=designed"}).rules, grallow::Rules::designed);
 }
 
 TEST(CommandLine, HelpVersionAndFullScreen) {
@@ -95,6 +98,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--seed="}, "--seed takes a whole number from 0 to 4294967295, not ''"},
         {{"--max-fps", "60fps"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '60fps'"},
         {{"--max-fps", "1001"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '1001'"},
+        {{"--rules", "fifa"}, "--rules takes full or designed, not 'fifa'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.args).error, c.error);

@@ -59,6 +59,27 @@ TEST(MenuFlows, EachWayThroughTheMenusPlaysWhatItChose) {
     }
 }
 
+// The Rules list of either set-up screen chooses the rules the match is
+// played by; the choice holds from one screen to the other.
+TEST(MenuFlows, TheRulesListChoosesTheRules) {
+    struct Case {
+        std::vector<const char*> lines;
+        grallow::Rules rules;
+    } cases[] = {
+        {{"click 102", "click 110"}, grallow::Rules::designed},
+        {{"click 102", "select 122 1", "click 110"}, grallow::Rules::full},
+        {{"click 113", "select 122 1", "click 110"}, grallow::Rules::full},
+        {{"click 102", "select 122 1", "click 107", "click 113", "click 110"}, grallow::Rules::full},
+        {{"click 113", "select 122 1", "select 122 0", "click 110"}, grallow::Rules::designed},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        sim::Simulator sim(out);
+        runMenus(sim, c.lines);
+        EXPECT_EQ(sim.match().rules, c.rules) << c.lines.size() << " lines, the last but one " << c.lines[c.lines.size() - 2];
+    }
+}
+
 TEST(MenuFlows, TeamAndFormationPicksChangeNothing) {
     const std::vector<const char*> plain = {"click 102", "select 120 1", "click 110"};
     const std::vector<const char*> picky = {"click 102", "select 106 4", "click 106", "select 105 5",

@@ -103,6 +103,8 @@ const std::vector<Element> exhibition = {
     list(108, Rect(540, 280, 640, 312), formations),
     {TEXT, -1, Rect(480, 320, 600, 352), L"Choose Stadium"},
     list(120, Rect(480, 360, 590, 392), {L"Stadium 1", L"Stadium 2", L"Stadium 3", L"Stadium 4"}),
+    {TEXT, -1, Rect(610, 320, 730, 352), L"Rules"},
+    list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}),
 };
 
 const std::vector<Element> forFun = {
@@ -111,6 +113,8 @@ const std::vector<Element> forFun = {
     list(121, Rect(480, 360, 590, 392), {L"Street 1", L"Street 2", L"Street 3", L"Street 4"}),
     {BUTTON, 110, Rect(480, 420, 580, 452), L"START"},
     {BUTTON, 107, Rect(480, 460, 580, 492), L"Back"},
+    {TEXT, -1, Rect(610, 320, 730, 352), L"Rules"},
+    list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}),
 };
 
 const std::vector<Element> inGameMenu = {

@@ -2,6 +2,7 @@
 
 #include "ActionFixture.h"
 #include "pitch/Squads.h"
+#include "shell/OutlinedLabel.h"
 
 using namespace irr;
 
@@ -30,4 +31,29 @@ TEST_F(TextsTest, APassMovesTheNameInTheSameFrame) {
     EXPECT_EQ(sc.playernames[4]->getText(), sc.namearray1[4]);
     EXPECT_STREQ(sc.playerlabel->getText(), sc.namearray1[4]);
     EXPECT_EQ(narrow(sc.playerlabel->getText()), narrow(grallow::team1Names[4]));
+}
+
+// The nodes that draw the names carry what the labels say, over the
+// figures as drawn, for both teams, after a pass moved team 1's name.
+TEST_F(TextsTest, TheDrawnNamesAreTheLabelsOverTheFigures) {
+    giveBall1(0, 0, 0, 90);
+    run("place t1 4 300 0 0");
+    press("KEY_KEY_S");
+    ASSERT_EQ(state().selectedplayer, 4);
+    const grallow::MatchScene& sc = match().scene;
+    auto check = [](scene::ITextSceneNode* node, const grallow::NameLabel* label, scene::ISceneNode* figure,
+                    int team, int i) {
+        const auto* drawn = static_cast<const grallow::OutlinedLabel*>(node);
+        EXPECT_EQ(drawn->getText(), label->getText()) << team << ", " << i;
+        const core::vector3df feet = figure->getPosition();
+        EXPECT_EQ(drawn->getPosition(), core::vector3df(feet.X, 120, feet.Z)) << team << ", " << i;
+    };
+    int named = 0;
+    for (int i = 0; i < sc.pn; ++i) {
+        check(sc.t1labelNodes[i], sc.playernames[i], sc.t1nodes[i], 1, i);
+        check(sc.t2labelNodes[i], sc.playernames2[i], sc.t2nodes[i], 2, i);
+        named += !sc.playernames[i]->getText().empty() + !sc.playernames2[i]->getText().empty();
+    }
+    EXPECT_EQ(named, 2);
+    EXPECT_EQ(static_cast<const grallow::OutlinedLabel*>(sc.t1labelNodes[4])->getText(), sc.namearray1[4]);
 }

@@ -78,7 +78,7 @@ grallow::Match& Simulator::match() {
     if (inMenus_)
         throw ScriptError("the menus are showing: the match starts when START is clicked");
     if (!match_) {
-        match_ = grallow::buildMatch(device_, mode_, ground_);
+        match_ = grallow::buildMatch(device_, mode_, ground_, rules_);
         grallow::startMatchSounds();
     }
     return *match_;
@@ -97,6 +97,7 @@ void Simulator::openMenus() {
     grallow::mode = CLASSIC;
     grallow::stadiumselect = 1;
     grallow::streetselect = 1;
+    grallow::rulesselect = grallow::Rules::designed;
     device_->setEventReceiver(&menuReceiver_);
     grallow::Gamemenu.loadStartMenu(grallow::driver, grallow::guienv, grallow::skin, grallow::font, device_);
     menuMusic_ = grallow::startMenuMusic();
@@ -126,7 +127,8 @@ void Simulator::postGuiEvent(gui::IGUIElement* caller, gui::EGUI_EVENT_TYPE type
         device_->getCursorControl()->setVisible(false);
         mode_ = grallow::mode;
         ground_ = grallow::stadiumselect;
-        match_ = grallow::buildMatch(device_, mode_, ground_);
+        rules_ = grallow::rulesselect;
+        match_ = grallow::buildMatch(device_, mode_, ground_, rules_);
         grallow::stopMenuMusic(menuMusic_);
         grallow::startMatchSounds();
     }
@@ -172,7 +174,7 @@ void Simulator::frame(u32 ms) {
     grallow::updateCaption(m, ms ? int(1000 / ms) : 0);
     if (printEvents_)
         for (const grallow::MatchEvent& e : m.events)
-            out_ << "event " << grallow::eventName(e.kind) << " team " << e.team << " tick " << e.tick << '\n';
+            out_ << grallow::eventLine(e) << '\n';
 }
 
 void Simulator::frames(long count) {
@@ -412,6 +414,15 @@ void Simulator::execute(const std::vector<std::string>& w) {
             if (!grallow::findGround(ground_))
                 throw ScriptError("no ground " + w[1]);
         }
+    } else if (cmd == "rules") {
+        needWords(w, 2, 2);
+        if (inMenus_)
+            throw ScriptError("'rules' is chosen in the menus");
+        if (match_)
+            throw ScriptError("'rules' must come before the match starts");
+        if (w[1] != "full" && w[1] != "designed")
+            throw ScriptError("rules are full or designed");
+        rules_ = w[1] == "full" ? grallow::Rules::full : grallow::Rules::designed;
     } else if (cmd == "dt") {
         needWords(w, 2, 2);
         dt_ = u32(whole(w[1], 0, 3600000));
@@ -437,12 +448,14 @@ void Simulator::execute(const std::vector<std::string>& w) {
         postJoystick();
     } else if (cmd == "cpu") {
         computer(w);
+    } else if (cmd == "person") {
+        person(w);
     } else if (cmd == "seed") {
         needWords(w, 2, 2);
         seed_ = std::uint64_t(whole(w[1], 0, 4294967295L));
-        // Computers already playing start again from the new seed.
+        // Computers already playing start again from the new seed (a person stays).
         for (int team = 1; team <= 2; ++team)
-            if (computers_[team - 1])
+            if (dynamic_cast<grallow::cpu::CpuController*>(computers_[team - 1].get()))
                 computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(match(), team, seed_);
     } else if (cmd == "monkey") {
         monkey(w);

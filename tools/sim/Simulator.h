@@ -58,6 +58,8 @@ private:
     void press(irr::EKEY_CODE key, bool down);
     void postJoystick();
     void computer(const std::vector<std::string>& words);
+    // person t1|t2 STRATEGY REACTION_MS: a reference person plays that team.
+    void person(const std::vector<std::string>& words);
     void releaseComputerInput(int team);
     grallow::Controls controls();
     void monkey(const std::vector<std::string>& words);
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<grallow::Match> match_;
     gamemode mode_ = CLASSIC;
     unsigned ground_ = 1;
+    // Scripts play the match as first made unless they say `rules full`.
+    grallow::Rules rules_ = grallow::Rules::designed;
     bool groundGiven_ = false;   // `ground` was given: it holds even in street mode
     irr::u32 dt_ = 16;
     irr::u32 now_ = 1000;

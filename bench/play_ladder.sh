@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# A ladder of reference persons against the computer: each strategy, at
+# reactions of 200, 300 and 400 ms, plays team 1 against the computer on
+# team 2, under the full rules and the designed ones, in both modes, for
+# MINUTES of game time on seeds 1..SEEDS.  One markdown row per rules, mode,
+# strategy and reaction; every number is a mean per match unless it is a share.
+#   bench/play_ladder.sh [MINUTES] [SEEDS]     (progress on standard error)
+#   SIM=path/to/grallow-sim bench/play_ladder.sh ...   (another build's simulator)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+minutes="${1:-10}"
+seeds="${2:-5}"
+sim="$(realpath "${SIM:-$root/bin/linux/grallow-sim}")"
+[[ -x "$sim" ]] || { echo "play_ladder: no $sim (build first)" >&2; exit 2; }
+
+rules_list=(full designed)
+modes=(classic street)
+strategies=(run-and-shoot pass-when-pressed tackle-spam restarts-only)
+reactions=(200 300 400)
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# One match: its event lines and its final state, in one file.
+play() {  # RULES MODE STRATEGY REACTION SEED
+  local out="$work/$1.$2.$3.$4.$5"
+  if ! printf 'rules %s\nmode %s\nseed %s\nperson t1 %s %s\ncpu t2 on\nevents on\nrun %s\ndump\n' \
+      "$1" "$2" "$5" "$3" "$4" "$((minutes * 60000))" |
+      (cd "$root/bin/linux" && "$sim" 2>"$out.err") >"$out.tmp"; then
+    echo "play_ladder: $* failed: $(cat "$out.err")" >&2
+    return 1
+  fi
+  mv "$out.tmp" "$out"
+  echo "[$(find "$work" -name '*.*.*.*.*' ! -name '*.err' ! -name '*.tmp' | wc -l)/$total] $*" >&2
+}
+export -f play
+export work minutes sim root
+total=$(( ${#rules_list[@]} * ${#modes[@]} * ${#strategies[@]} * ${#reactions[@]} * seeds ))
+export total
+
+for rules in "${rules_list[@]}"; do
+  for mode in "${modes[@]}"; do
+    for strategy in "${strategies[@]}"; do
+      for reaction in "${reactions[@]}"; do
+        for seed in $(seq 1 "$seeds"); do echo "$rules $mode $strategy $reaction $seed"; done
+      done
+    done
+  done
+done | xargs -P 2 -L 1 bash -c 'play "$@"' _
+
+# A long shot is struck from farther than 70 % of a long kick's reach, which
+# is 0.9 of the ground's up line (pitch/GroundCatalogue.h: 1440 on ground 1,
+# where `mode classic` plays, 770 on the street ground).
+long_shot() { [[ $1 == classic ]] && echo 907.2 || echo 485.1; }
+
+cat <<EOF
+$minutes minutes a match, seeds 1..$seeds; team 1 is the person, team 2 the computer.
+"scored" is the share of on-target shots followed by a goal of the shooting team within 3 s;
+"long" counts on-target shots from beyond 70 % of a long kick's reach, with how many of them scored.
+
+| rules | mode | strategy | reaction ms | goals for | goals against | goal diff | shots (on target) t1 | shots (on target) t2 | scored t1 | scored t2 | long t1 (scored) | long t2 (scored) | tackles won t1 | tackles missed t1 |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
+EOF
+for rules in "${rules_list[@]}"; do
+  for mode in "${modes[@]}"; do
+    for strategy in "${strategies[@]}"; do
+      for reaction in "${reactions[@]}"; do
+        files=()
+        for seed in $(seq 1 "$seeds"); do files+=("$work/$rules.$mode.$strategy.$reaction.$seed"); done
+        awk -v n="$seeds" -v long="$(long_shot "$mode")" -v window=188 \
+            -v row="| $rules | $mode | $strategy | $reaction |" '
+          FNR == 1 { delete last; delete lastLong }
+          # The score, corners counted as goals on the street included.
+          /^\{/ {
+            match($0, /"t1score": [0-9]+/); gf += substr($0, RSTART + 11, RLENGTH - 11)
+            match($0, /"t2score": [0-9]+/); ga += substr($0, RSTART + 11, RLENGTH - 11)
+          }
+          $1 != "event" { next }
+          $2 == "shot" {
+            shots[$4]++
+            if ($10 == 1) {
+              on[$4]++; last[$4] = $6; lastLong[$4] = ($8 > long)
+              if ($8 > long) longOn[$4]++
+            }
+          }
+          $2 == "goal" {
+            if (($4 in last) && $6 - last[$4] <= window) {
+              scored[$4]++
+              if (lastLong[$4]) longScored[$4]++
+            }
+            delete last[$4]
+          }
+          $2 == "tackle_won" { won[$4]++ }
+          $2 == "tackle_missed" { missed[$4]++ }
+          function mean(x) { return sprintf("%.1f", x / n) }
+          function share(t) { return on[t] ? sprintf("%d %%", 100 * scored[t] / on[t] + 0.5) : "–" }
+          END {
+            printf "%s %s | %s | %+.1f | %s (%s) | %s (%s) | %s | %s | %s (%s) | %s (%s) | %s | %s |\n",
+              row, mean(gf), mean(ga), (gf - ga) / n, mean(shots[1]), mean(on[1]), mean(shots[2]), mean(on[2]),
+              share(1), share(2), mean(longOn[1]), mean(longScored[1]), mean(longOn[2]), mean(longScored[2]),
+              mean(won[1]), mean(missed[1])
+          }' "${files[@]}"
+      done
+    done
+  done
+done

@@ -1,0 +1,22 @@
+#pragma once
+// What the rules a match is played by change, in one place: the designed
+// match and the full rules differ only in these steps of a tick.
+#include "match/Match.h"
+#include "match/Side.h"
+
+namespace grallow {
+
+struct RulesBook {
+    // The A action's tackle, by the side's selected player without the ball.
+    void (*tackle)(Match& m, Side& side);
+    // Before the controls read the commands.
+    void (*beforeControls)(Match& m);
+    // After the actions, before the free ball and the referee.
+    void (*afterActions)(Match& m);
+    // After the ball was carried along its flight, at the tick's end.
+    void (*afterFlight)(Match& m);
+};
+
+const RulesBook& rulesBook(Rules rules);
+
+} // namespace grallow

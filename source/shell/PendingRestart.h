@@ -1,0 +1,21 @@
+#pragma once
+// Which restart waits to be taken, and by which team: what the restart hint
+// names.
+#include <optional>
+
+#include "match/Match.h"
+
+namespace grallow {
+
+enum class RestartKind { kickOff, throwIn, goalKick, corner };
+
+struct PendingRestart {
+    int team;  // 1 or 2
+    RestartKind kind;
+    bool operator==(const PendingRestart&) const = default;
+};
+
+// The restart pending in the match, if any.
+std::optional<PendingRestart> pendingRestart(const Match& m);
+
+} // namespace grallow

@@ -1,0 +1,188 @@
+// The full rules: where a shot crosses the goal line and whether the keeper
+// reaches it; slide tackles won from the front or side, missed from behind
+// or out of reach, and the recovery every slide costs.
+#include <gtest/gtest.h>
+
+#include "SimFixture.h"
+#include "control/Goalkeeping.h"
+
+namespace {
+
+using namespace irr;
+using grallow::BallFlight;
+
+TEST(SaveGeometry, ShotsCrossTheLineWhereTheirFlightDoes) {
+    struct Case {
+        const char* shot;
+        BallFlight flight;
+        bool crosses;
+        f32 x;
+    } cases[] = {
+        {"straight at the left goal", BallFlight::straightLine(0, {0, 0, 1800}, {100, 0, 2200}, 400), true, 67.5f},
+        {"straight, short of the line", BallFlight::straightLine(0, {0, 0, 1500}, {0, 0, 2000}, 400), false, 0},
+        {"away from the goal", BallFlight::straightLine(0, {0, 0, 1500}, {0, 0, 1000}, 400), false, 0},
+        {"arc over the line", BallFlight::arc(0, {-50, 0, 1500}, {-75, 100, 1850}, {-100, 0, 2200}, 2.4f), true,
+         -90.5f},
+    };
+    for (const Case& c : cases) {
+        const auto crossing = grallow::crossingOf(c.flight, 2070, +1);
+        ASSERT_EQ(crossing.has_value(), c.crosses) << c.shot;
+        if (!crossing)
+            continue;
+        EXPECT_NEAR(crossing->at.Z, 2070, 1) << c.shot;
+        EXPECT_NEAR(crossing->at.X, c.x, 2) << c.shot;
+        // It crosses when its flight is at the line, not before the kick.
+        EXPECT_NEAR(c.flight.positionAt(crossing->time).Z, 2070, 12) << c.shot;
+    }
+}
+
+TEST(SaveGeometry, ADiveNeedsTimeAfterTheKeeperReacted) {
+    const grallow::SaveReach quick = grallow::saveReach(100), slow = grallow::saveReach(600);
+    EXPECT_EQ(quick.standing, quick.diving);
+    EXPECT_EQ(slow.standing, quick.standing);
+    EXPECT_GT(slow.diving, slow.standing);
+}
+
+class FullRules : public test::SimTest {
+protected:
+    void SetUp() override {
+        run("rules full");
+        run("dt 16");
+        for (int i = 0; i < 11; ++i) {
+            run("place t1 " + std::to_string(i) + " " + std::to_string(-1200 + 100 * i) + " -1500");
+            run("place t2 " + std::to_string(i) + " " + std::to_string(1200 - 100 * i) + " -1500");
+        }
+        run("set goalguard false");
+    }
+    int events(grallow::MatchEvent::Kind kind) {
+        int n = 0;
+        for (const grallow::MatchEvent& e : noted)
+            n += e.kind == kind;
+        return n;
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            run("ticks 1");
+            noted.insert(noted.end(), match().events.begin(), match().events.end());
+        }
+    }
+    std::vector<grallow::MatchEvent> noted;
+};
+
+// Team 2's player 0 holds the ball at the centre facing `facing`; team 1's
+// player 0 slides at him from `from`, facing him.
+TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
+    struct Case {
+        const char* from;
+        f32 x, z;
+        int slideFacing, holderFacing;
+        bool wins;
+    } cases[] = {
+        {"the front", 0, -80, 0, 180, true},
+        {"the side", -80, 0, 90, 180, true},
+        {"behind", 0, 80, 180, 180, false},
+        {"out of reach", 0, -400, 0, 180, false},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        sim::Simulator fresh(out);
+        for (const std::string& line :
+             {std::string("rules full"), std::string("set goalguard false"), std::string("set selectedplayer2 0"),
+              "place t2 0 0 0 " + std::to_string(c.holderFacing), std::string("place ball 0 0 -30"),
+              "place t1 0 " + std::to_string(c.x) + " " + std::to_string(c.z) + " " + std::to_string(c.slideFacing),
+              std::string("set selectedplayer 0")})
+            fresh.execute(test::words(line));
+        grallow::Match& m = fresh.match();
+        m.scene.t2players[0]->hasball = true;
+        fresh.execute(test::words("key KEY_KEY_A down"));
+        fresh.execute(test::words("ticks 1"));
+        fresh.execute(test::words("key KEY_KEY_A up"));
+        // Still sliding at once: the tackle takes a moment.
+        EXPECT_TRUE(m.scene.t2players[0]->hasball) << c.from;
+        fresh.execute(test::words("ticks 25"));
+        EXPECT_EQ(m.scene.t1players[0]->hasball, c.wins) << "a slide from " << c.from;
+        EXPECT_FALSE(m.slides[0].sliding()) << c.from;
+        EXPECT_GT(m.slides[0].recoverUntil, m.state.now) << "every slide costs a recovery: " << c.from;
+        EXPECT_EQ(m.slides[0].downUntil > m.state.now, !c.wins) << "a miss leaves him down: " << c.from;
+    }
+}
+
+TEST_F(FullRules, NoSecondSlideDuringTheRecovery) {
+    run("place t1 0 0 0 0");
+    run("set selectedplayer 0");
+    run("key KEY_KEY_A down");
+    ticks(1);
+    run("key KEY_KEY_A up");
+    ticks(30);
+    EXPECT_EQ(events(grallow::MatchEvent::Kind::tackleMissed), 1);
+    const grallow::u32 downUntil = match().slides[0].downUntil;
+    run("key KEY_KEY_A down");
+    ticks(1);
+    run("key KEY_KEY_A up");
+    EXPECT_FALSE(match().slides[0].sliding());  // still down: the press does nothing
+    // Down, he cannot run either.
+    const core::vector3df before = match().scene.t1players[0]->getPosition();
+    run("key KEY_UP down");
+    ticks(5);
+    EXPECT_EQ(match().scene.t1players[0]->getPosition(), before);
+    EXPECT_LT(match().state.now, downUntil);
+}
+
+// A shot from far out gives the keeper time: he moves across and saves.
+// One from close in to the corner beats him.
+TEST_F(FullRules, TheKeeperSavesFromFarOutAndIsBeatenCloseIn) {
+    struct Case {
+        const char* shot;
+        f32 fromZ, toX;
+        bool saved;
+    } cases[] = {
+        {"from far out", 1100, 90, true},
+        {"from close in, near the post", 1950, 150, false},
+        {"straight at him", 1950, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        sim::Simulator fresh(out);
+        for (const std::string& line :
+             {std::string("rules full"), std::string("set goalguard false"), std::string("set selectedplayer2 0"),
+              std::string("place t2 10 0 2030 180"), "place ball 0 0 " + std::to_string(c.fromZ)})
+            fresh.execute(test::words(line));
+        grallow::Match& m = fresh.match();
+        const f32 endZ = c.fromZ + 0.9f * 1440;
+        const f32 part = (2200 - c.fromZ) / (endZ - c.fromZ);
+        m.ball.fly(BallFlight::arc(m.state.now, {0, 0, c.fromZ}, {c.toX / part / 2, 100, (c.fromZ + endZ) / 2},
+                                   {c.toX / part, 0, endZ}, 2.4f));
+        m.state.pressedby = 1;
+        for (int i = 0; i < 80 && m.state.t1score == 0 && !m.scene.t2players[10]->hasball; ++i)
+            fresh.execute(test::words("ticks 1"));
+        EXPECT_EQ(m.scene.t2players[10]->hasball, c.saved) << c.shot;
+        EXPECT_EQ(m.state.t1score, c.saved ? 0 : 1) << c.shot;
+        if (c.saved)
+            EXPECT_EQ(m.state.selectedplayer2, 10) << "the keeper holding the ball is selected: " << c.shot;
+    }
+}
+
+// Under the designed rules the keeper never saves and a tackle from behind wins.
+TEST(DesignedRules, LongShotOnAnEmptyGoalScoresAndATackleFromBehindWins) {
+    std::ostringstream out;
+    sim::Simulator sim(out);
+    for (const char* line : {"rules designed", "set goalguard false", "place t2 10 0 2030 180", "place ball 0 0 1100"})
+        sim.execute(test::words(line));
+    grallow::Match& m = sim.match();
+    m.ball.fly(BallFlight::arc(m.state.now, {0, 0, 1100}, {0, 100, 1748}, {0, 0, 2396}, 2.4f));
+    m.state.pressedby = 1;
+    sim.execute(test::words("ticks 60"));
+    EXPECT_EQ(m.state.t1score, 1);
+
+    std::ostringstream out2;
+    sim::Simulator behind(out2);
+    for (const char* line : {"rules designed", "set goalguard false", "set selectedplayer2 0", "place t2 0 0 0 180",
+                             "place ball 0 0 -30", "place t1 0 0 60 180", "set selectedplayer 0"})
+        behind.execute(test::words(line));
+    behind.match().scene.t2players[0]->hasball = true;
+    for (const char* line : {"key KEY_KEY_A down", "ticks 1"})
+        behind.execute(test::words(line));
+    EXPECT_TRUE(behind.match().scene.t1players[0]->hasball);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "ReferencePlayer.h"
+
+#include <cmath>
+
+#include "control/ReceiverSearch.h"
+#include "cpu/PadFor.h"
+#include "cpu/Tactics.h"
+#include "match/RestartSide.h"
+#include "match/Side.h"
+
+namespace sim {
+
+using namespace irr;
+using grallow::Match;
+using grallow::Player;
+using grallow::Side;
+using grallow::TeamCommand;
+
+namespace {
+
+constexpr double degrees = 3.14159265358979 / 180;
+// A selected player this near a free ball takes it (control/Possession.h).
+constexpr double pickUpReach = 30;
+
+// How he judges a shot: near enough that a long kick (it flies 0.9 of the up
+// line) would reach well past the goal's middle, and facing it roughly.
+constexpr double shootingShare = 0.8;
+constexpr double shootingSlackDegrees = 25;
+// A tackle only at a holder this close, in front of him.
+constexpr double tackleReach = 90;
+constexpr double tackleConeDegrees = 60;
+// Passing when pressed: an opponent this close.
+constexpr double pressedWithin = 120;
+// He looks for a team-mate clearly nearer the ball now and then.
+constexpr u32 switchEveryMs = 500;
+constexpr double switchGainSeconds = 0.4;
+constexpr u32 mashEveryMs = 1000 / 6;
+constexpr u32 steerMs = 100;
+// After a press, the time he gives it to act before pressing again.
+constexpr u32 watchMs = 300;
+
+// The side view, only read here (as the computer reads it).
+Side sideOf(const Match& m, int team) { return grallow::teamSide(const_cast<Match&>(m), team); }
+
+// Degrees a player at `at` facing `facing` is turned away from `target`.
+double turnedAway(const core::vector3df& at, double facing, const core::vector3df& target) {
+    const double toward = std::atan2(target.X - at.X, target.Z - at.Z) / degrees;
+    return std::fabs(std::remainder(toward - facing, 360.0));
+}
+
+} // namespace
+
+std::optional<Strategy> strategyNamed(const std::string& name) {
+    if (name == "run-and-shoot")
+        return Strategy::runAndShoot;
+    if (name == "pass-when-pressed")
+        return Strategy::passWhenPressed;
+    if (name == "tackle-spam")
+        return Strategy::tackleSpam;
+    if (name == "restarts-only")
+        return Strategy::restartsOnly;
+    return std::nullopt;
+}
+
+ReferencePlayer::ReferencePlayer(const Match& m, int team, Strategy strategy, u32 reactionMs)
+    : match_(m), team_(team), strategy_(strategy), reactionMs_(reactionMs), delay_(reactionMs) {}
+
+// The tick about to run is one past the last, as for the computer.
+TeamCommand ReferencePlayer::command() { return delay_.pass(decide(match_.state.then + grallow::tickMs)); }
+
+TeamCommand ReferencePlayer::decide(u32 now) {
+    const Match& m = match_;
+    TeamCommand in;
+    const bool mayPress = !pressedLastTick_;
+    pressedLastTick_ = false;
+    mashing_ = false;
+
+    ball_.see(m.ball.position, now);
+
+    const std::optional<int> restarting = grallow::restartSide(m);
+    if (restarting == team_) {
+        // Every strategy takes its own restarts, standing: S kicks off, A
+        // takes the rest.  A kicker beside the ball takes it on the next
+        // tick: S before that would hand the controls to another player.
+        const bool kickOff = m.state.goalguard;
+        const Player* me = sideOf(m, team_).selectedPlayer();
+        const bool aboutToTake =
+            kickOff && !me->hasball && grallow::cpu::groundDistance(me->getPosition(), m.ball.position) <= pickUpReach;
+        if (!aboutToTake && mayPress && now >= quietUntil_)
+            press(kickOff ? Button::s : Button::a, now, in);
+        return in;
+    }
+    if (strategy_ == Strategy::restartsOnly || m.state.goalguard)
+        return in;  // nobody runs before the other side kicks off
+
+    const Side side = sideOf(m, team_);
+    const Player* me = side.selectedPlayer();
+    const bool holding = me->hasball;
+    if (now >= nextSteer_) {
+        const core::vector3df at = me->getPosition();
+        running_ = holding ? grallow::cpu::dribbleDirection(m, side, at)
+                           : grallow::cpu::directionToward(at, m.ball.position);
+        nextSteer_ = now + steerMs;
+    }
+    in.run = grallow::cpu::padFor(running_, m.state);
+    if (mayPress && !restarting)  // at their restart he only runs
+        press(holding ? withBall(now) : withoutBall(now), now, in);
+    return in;
+}
+
+ReferencePlayer::Button ReferencePlayer::withBall(u32 now) {
+    if (now < quietUntil_)
+        return Button::none;
+    const Match& m = match_;
+    const Side side = sideOf(m, team_);
+    const Player* me = side.selectedPlayer();
+    const core::vector3df at = me->getPosition();
+    const grallow::cpu::Goal goal = grallow::cpu::attackedGoal(m, side);
+    const core::vector3df middle(f32((goal.up + goal.down) / 2), 0, f32(goal.line));
+    const double reach = 0.9 * m.scene.stat->getUpLine();
+    if (grallow::cpu::groundDistance(at, middle) < shootingShare * reach &&
+        turnedAway(at, me->facingangle, middle) < shootingSlackDegrees)
+        return Button::d;
+    if (strategy_ == Strategy::passWhenPressed && grallow::cpu::pressureAt(m, side, at) < pressedWithin)
+        return Button::s;
+    return Button::none;
+}
+
+ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
+    const Match& m = match_;
+    const Side side = sideOf(m, team_);
+    const Player* me = side.selectedPlayer();
+    const core::vector3df at = me->getPosition();
+    if (strategy_ == Strategy::tackleSpam && now >= nextMash_) {
+        nextMash_ = now + mashEveryMs;
+        mashing_ = true;
+        return Button::a;
+    }
+    if (now < quietUntil_)
+        return Button::none;
+    const Player* holder = side.opponents[side.opponentSelected];
+    const core::vector3df holderAt = holder->getPosition();
+    if (strategy_ != Strategy::tackleSpam && holder->hasball &&
+        grallow::cpu::groundDistance(at, holderAt) < tackleReach &&
+        turnedAway(at, me->facingangle, holderAt) < tackleConeDegrees)
+        return Button::a;
+    if (now < nextSwitch_)
+        return Button::none;
+    nextSwitch_ = now + switchEveryMs;
+    // S hands the controls to the team-mate nearest the ball: worth it when
+    // he would clearly get there first (a chaser behind a dribbler never does).
+    const core::vector3df ball = m.ball.position;
+    const int nearest = grallow::nearestTo(side.players, m.scene.pn, side.selected, ball, 100000);
+    if (nearest != side.selected &&
+        grallow::cpu::interceptSeconds(side.players[nearest]->getPosition(), ball, ball_.velocity()) + switchGainSeconds <
+            grallow::cpu::interceptSeconds(at, ball, ball_.velocity()))
+        return Button::s;
+    return Button::none;
+}
+
+void ReferencePlayer::press(Button button, u32 now, TeamCommand& in) {
+    if (button == Button::none)
+        return;
+    // A new press, held for this tick only.
+    const grallow::Press pressed{true, true};
+    (button == Button::s ? in.s : button == Button::a ? in.a : in.d) = pressed;
+    pressedLastTick_ = true;
+    if (!mashing_)
+        quietUntil_ = now + reactionMs_ + watchMs;
+}
+
+} // namespace sim
