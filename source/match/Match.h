@@ -76,6 +76,10 @@ struct MatchScene {
     irr::gui::IGUIStaticText* playerlabel = nullptr;   // team 1's name box
     irr::gui::IGUIStaticText* playerlabel2 = nullptr;  // team 2's name box
     irr::gui::IGUIStaticText* scoretable = nullptr;
+    // The rings under the selected players, and the restart hint: found
+    // once when made, not looked up every frame.
+    irr::scene::ISceneNode* markers[2] = {};
+    irr::gui::IGUIElement* restartHint = nullptr;
     // The window caption last set, and the frame rate it shows: how fast the
     // machine draws is no part of the match.
     std::wstring caption;

@@ -40,6 +40,7 @@ void createRestartHint(MatchScene& sc) {
     // Centred between the name boxes, (100, 600)-(260, 640) and (800, 600)-(960, 640).
     auto* box = new RestartHintBox(sc.guienv, core::rect<s32>(380, 600, 680, 640));
     box->drop();  // the GUI's root holds it
+    sc.restartHint = box;
 }
 
 void updateRestartHint(Match& m) {
@@ -48,8 +49,7 @@ void updateRestartHint(Match& m) {
 }
 
 RestartHintBox* restartHint(const MatchScene& sc) {
-    gui::IGUIElement* found = sc.guienv->getRootGUIElement()->getElementFromId(hintId, false);
-    return dynamic_cast<RestartHintBox*>(found);
+    return static_cast<RestartHintBox*>(sc.restartHint);
 }
 
 } // namespace grallow

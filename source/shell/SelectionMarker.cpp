@@ -56,6 +56,7 @@ void createSelectionMarkers(MatchScene& sc) {
         scene::IMeshSceneNode* ring = sc.smgr->addMeshSceneNode(mesh, nullptr, markerIds[team - 1]);
         mesh->drop();
         ring->setPosition(core::vector3df(0, markerHeight, 0));
+        sc.markers[team - 1] = ring;
     }
 }
 
@@ -65,7 +66,7 @@ void placeSelectionMarker(MatchScene& sc, int team, const core::vector3df& feet)
 }
 
 scene::ISceneNode* selectionMarker(const MatchScene& sc, int team) {
-    return sc.smgr->getSceneNodeFromId(markerIds[team - 1]);
+    return sc.markers[team - 1];
 }
 
 } // namespace grallow
