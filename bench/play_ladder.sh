@@ -6,6 +6,8 @@
 # strategy and reaction; every number is a mean per match unless it is a share.
 #   bench/play_ladder.sh [MINUTES] [SEEDS]     (progress on standard error)
 #   SIM=path/to/grallow-sim bench/play_ladder.sh ...   (another build's simulator)
+#   RULES="full" MODES="classic" STRATEGIES="run-and-shoot" REACTIONS="300" ...
+#                                                       (a part of the ladder)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 minutes="${1:-10}"
@@ -13,10 +15,10 @@ seeds="${2:-5}"
 sim="$(realpath "${SIM:-$root/bin/linux/grallow-sim}")"
 [[ -x "$sim" ]] || { echo "play_ladder: no $sim (build first)" >&2; exit 2; }
 
-rules_list=(full designed)
-modes=(classic street)
-strategies=(run-and-shoot pass-when-pressed tackle-spam restarts-only)
-reactions=(200 300 400)
+read -ra rules_list <<<"${RULES:-full designed}"
+read -ra modes <<<"${MODES:-classic street}"
+read -ra strategies <<<"${STRATEGIES:-run-and-shoot shoot-on-sight pass-when-pressed tackle-spam restarts-only}"
+read -ra reactions <<<"${REACTIONS:-200 300 400}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -58,17 +60,11 @@ $minutes minutes a match, seeds 1..$seeds; team 1 is the person, team 2 the comp
 "scored" is the share of on-target shots followed by a goal of the shooting team within 3 s;
 "long" counts on-target shots from beyond 70 % of a long kick's reach, with how many of them scored.
 
-| rules | mode | strategy | reaction ms | goals for | goals against | goal diff | shots (on target) t1 | shots (on target) t2 | scored t1 | scored t2 | long t1 (scored) | long t2 (scored) | tackles won t1 | tackles missed t1 |
-|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
+| rules | mode | strategy | reaction ms | goals for | goals against | goal diff | shots (on target) t1 | shots (on target) t2 | scored t1 | scored t2 | scored, both | long t1 (scored) | long t2 (scored) | tackles won t1 | tackles missed t1 |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|
 EOF
-for rules in "${rules_list[@]}"; do
-  for mode in "${modes[@]}"; do
-    for strategy in "${strategies[@]}"; do
-      for reaction in "${reactions[@]}"; do
-        files=()
-        for seed in $(seq 1 "$seeds"); do files+=("$work/$rules.$mode.$strategy.$reaction.$seed"); done
-        awk -v n="$seeds" -v long="$(long_shot "$mode")" -v window=188 \
-            -v row="| $rules | $mode | $strategy | $reaction |" '
+# One row of the table: the means over FILES (one match each).
+tally='
           FNR == 1 { delete last; delete lastLong }
           # The score, corners counted as goals on the street included.
           /^\{/ {
@@ -94,13 +90,31 @@ for rules in "${rules_list[@]}"; do
           $2 == "tackle_missed" { missed[$4]++ }
           function mean(x) { return sprintf("%.1f", x / n) }
           function share(t) { return on[t] ? sprintf("%d %%", 100 * scored[t] / on[t] + 0.5) : "–" }
+          function both() { return on[1] + on[2] ? sprintf("%d %%", 100 * (scored[1] + scored[2]) / (on[1] + on[2]) + 0.5) : "–" }
           END {
-            printf "%s %s | %s | %+.1f | %s (%s) | %s (%s) | %s | %s | %s (%s) | %s (%s) | %s | %s |\n",
+            printf "%s %s | %s | %+.1f | %s (%s) | %s (%s) | %s | %s | %s | %s (%s) | %s (%s) | %s | %s |\n",
               row, mean(gf), mean(ga), (gf - ga) / n, mean(shots[1]), mean(on[1]), mean(shots[2]), mean(on[2]),
-              share(1), share(2), mean(longOn[1]), mean(longScored[1]), mean(longOn[2]), mean(longScored[2]),
+              share(1), share(2), both(), mean(longOn[1]), mean(longScored[1]), mean(longOn[2]), mean(longScored[2]),
               mean(won[1]), mean(missed[1])
-          }' "${files[@]}"
+          }'
+row() {  # RULES MODE STRATEGY REACTION FILE...
+  local mode="$2" label="| $1 | $2 | $3 | $4 |"
+  shift 4
+  awk -v n="$#" -v long="$(long_shot "$mode")" -v window=188 -v row="$label" "$tally" "$@"
+}
+
+for rules in "${rules_list[@]}"; do
+  for mode in "${modes[@]}"; do
+    all=()
+    for strategy in "${strategies[@]}"; do
+      for reaction in "${reactions[@]}"; do
+        files=()
+        for seed in $(seq 1 "$seeds"); do files+=("$work/$rules.$mode.$strategy.$reaction.$seed"); done
+        row "$rules" "$mode" "$strategy" "$reaction" "${files[@]}"
+        [[ $strategy == restarts-only ]] || all+=("${files[@]}")
       done
     done
+    # Every strategy that plays, every reaction: the shares over all their shots.
+    row "$rules" "$mode" "**all that play**" "all" "${all[@]}"
   done
 done

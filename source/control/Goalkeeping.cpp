@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "control/BallFlight.h"
+#include "match/RestartSide.h"
 #include "match/Side.h"
 
 namespace grallow {
@@ -12,18 +14,27 @@ using namespace irr;
 
 namespace {
 
-constexpr u32 reactionMs = 150;
-constexpr f32 keeperSpeed = 380;  // units per second along his line
-constexpr f32 standingReach = 45, diveReach = 90;
-constexpr u32 diveMs = 100;       // a dive needs this long after he reacted
+constexpr u32 reactionMs = 200;
+constexpr f32 keeperSpeed = 260;  // units per second, across his goal or out of it
+// Reaches in a goal as wide as the big grounds' ones; a narrower goal's
+// keeper reaches less, in proportion.
+constexpr f32 standingReach = 40, diveReach = 75;
+constexpr f32 bigGoalWidth = 355;
+constexpr u32 diveMs = 150;  // a dive needs this long after he reacted
 constexpr u32 downAfterDiveMs = 800;
+// Held longer than this, the ball is kicked on for him.
+constexpr u32 handsMs = 6000;
 // A shot this fast (units per millisecond over the ground) near a post is
 // parried wide rather than held.
 constexpr f32 hardShot = 1.4f, nearPost = 45;
-// Off his line by more than this, a keeper cannot cover the goal.
-constexpr f32 offLine = 150;
-// A dribbler this close to the goal line draws the keeper across.
-constexpr f32 dribbleThreat = 400;
+// A ball on the ground this close to the goal line draws the keeper off his
+// line toward it, by a share of its distance up to `comeOut`: he narrows
+// the angle, and takes the ball from a dribbler who comes within his reach.
+constexpr f32 dribbleThreat = 500, comeOut = 120, comeOutShare = 0.35f;
+// Closer still and in front of the goal, he rushes at the ball.
+constexpr f32 rushWithin = 300, rushWide = 150;
+// He takes the ball from a dribbler's feet this close.
+constexpr f32 atFeetReach = 55;
 
 struct Goal {
     f32 line;
@@ -59,24 +70,51 @@ void hold(Match& m, Side& side, int keeper) {
     k->facingangle = side.attackAngle;
     k->setRotation(core::vector3df(0, f32(k->facingangle), 0));
     side.selected = keeper;
+    m.keepers[side.team - 1].inHands = keeper;
+    m.keepers[side.team - 1].inHandsSince = s.now;
     m.ball.land();
     m.ball.position = ahead(k->getPosition(), k->facingangle, 30);
     m.ball.position.Y = 0;
     s.pressedby = 0;
 }
 
-// Off the keeper's hands, wide of the near post and over the line: the
-// attackers' corner.
+// Off the keeper's hands and wide of the near post: it crosses the end line
+// outside the goal, for the attackers' corner.
 void parry(Match& m, const Side& side, const Goal& g, const core::vector3df& at) {
-    const f32 post = std::fabs(at.X - g.up) < std::fabs(at.X - g.down) ? g.up + 80 : g.down - 80;
-    const core::vector3df from(at.X, 0, g.line - f32(g.outward) * 5);
-    const core::vector3df to(post, 0, g.line + f32(g.outward) * 60);
+    const f32 wide = std::fabs(at.X - g.up) < std::fabs(at.X - g.down) ? g.up + 250 : g.down - 250;
+    const core::vector3df from(at.X, 0, g.line - f32(g.outward) * 40);
+    const core::vector3df to(wide, 0, g.line + f32(g.outward) * 20);
     m.ball.position = from;
     flyStraight(m, from, to, 250);
     m.state.pressedby = side.team;
 }
 
+// The distance over the ground from `p` to the segment a-b.
+f32 groundGap(const core::vector3df& p, const core::vector3df& a, const core::vector3df& b) {
+    const core::vector2df p2(p.X, p.Z), a2(a.X, a.Z), b2(b.X, b.Z);
+    return f32(core::line2df(a2, b2).getClosestPoint(p2).getDistanceFrom(p2));
+}
+
 } // namespace
+
+int goalkeeper(const Match& m, const Side& side) {
+    if (m.scene.mode == CLASSIC)
+        return m.scene.pn - 1;
+    const Goal g = defendedGoal(m, side);
+    const core::vector3df mouth((g.up + g.down) / 2, 0, g.line);
+    int best = -1;
+    f32 nearest = 0;
+    for (int i = 0; i < m.scene.pn; ++i) {
+        if (i == side.selected)
+            continue;
+        const f32 d = side.players[i]->getPosition().getDistanceFromSQ(mouth);
+        if (best < 0 || d < nearest) {
+            best = i;
+            nearest = d;
+        }
+    }
+    return best;
+}
 
 std::optional<Crossing> crossingOf(const BallFlight& flight, f32 line, int outward) {
     const u32 total = flight.kind == BallFlight::Kind::straight ? flight.duration : u32(2000 / flight.speed) + 1;
@@ -96,101 +134,157 @@ std::optional<Crossing> crossingOf(const BallFlight& flight, f32 line, int outwa
     return std::nullopt;
 }
 
-SaveReach saveReach(u32 msSinceKick) {
+SaveReach saveReach(u32 msSinceKick, f32 goalWidth) {
     const bool timeToDive = msSinceKick >= reactionMs + diveMs;
-    return {standingReach, standingReach + (timeToDive ? diveReach : 0)};
+    const f32 scale = goalWidth / bigGoalWidth;
+    return {scale * standingReach, scale * (standingReach + (timeToDive ? diveReach : 0))};
 }
 
 namespace {
 
-// Who keeps goal: the keeper on the big grounds; on the street, where
-// nobody stands in goal, the team-mate nearest it that nobody steers.
-int keeperOf(const Match& m, const Side& side, const Goal& g) {
-    if (m.scene.mode == CLASSIC)
-        return m.scene.pn - 1;
-    int best = -1;
-    f32 nearest = 0;
-    const core::vector3df mouth((g.up + g.down) / 2, 0, g.line);
-    for (int i = 0; i < m.scene.pn; ++i) {
-        if (i == side.selected)
-            continue;
-        const f32 d = side.players[i]->getPosition().getDistanceFromSQ(mouth);
-        if (best < 0 || d < nearest) {
-            best = i;
-            nearest = d;
-        }
-    }
-    return best;
-}
-
-// Where the ball threatens to cross the goal line, and since when: a
-// flight's crossing, or a dribbler close to the line.
-struct Threat {
-    core::vector3df at;
-    u32 since;
+// A shot: a flight by the other side that will cross his line near the goal.
+struct Shot {
+    Crossing crossing;
+    u32 kicked;
 };
 
-std::optional<Threat> threatTo(const Match& m, const Goal& g) {
-    if (m.ball.flying) {
-        const std::optional<Crossing> c = crossingOf(m.ball.flight, g.line, g.outward);
-        if (!c || c->at.X > g.up + 60 || c->at.X < g.down - 60)
-            return std::nullopt;
-        return Threat{c->at, m.ball.flight.start};
-    }
-    const core::vector3df& b = m.ball.position;
-    if (-behind(b, g.line, g.outward) > dribbleThreat)
+std::optional<Shot> shotAt(const Match& m, const Side& side, const Goal& g) {
+    if (!m.ball.flying || m.state.pressedby == side.team)
         return std::nullopt;
-    return Threat{core::vector3df(std::clamp(b.X, g.down, g.up), 0, g.line), 0};
+    const std::optional<Crossing> c = crossingOf(m.ball.flight, g.line, g.outward);
+    if (!c || c->at.X > g.up + 60 || c->at.X < g.down - 60)
+        return std::nullopt;
+    return Shot{*c, m.ball.flight.start};
+}
+
+// Moves the keeper toward `target` as fast as he runs, from `from` if given.
+void stepToward(Match& m, const Side& side, int keeper, const std::optional<core::vector3df>& from,
+                const core::vector3df& target) {
+    Player* k = side.players[keeper];
+    core::vector3df at = from ? *from : k->getPosition();
+    core::vector3df way(target.X - at.X, 0, target.Z - at.Z);
+    const f32 step = keeperSpeed * m.state.frameDeltaTime;
+    if (way.getLength() > step)
+        way.setLength(step);
+    at += way;
+    m.keepers[side.team - 1].placed = at;
+    k->setPosition(at);
+    side.labels[keeper]->setPosition(core::vector3df(at.X, 120, at.Z));
+}
+
+bool anyHolds(const Side& side, int pn) {
+    for (int i = 0; i < pn; ++i)
+        if (side.players[i]->hasball)
+            return true;
+    return false;
+}
+
+// Saved in his hands or parried wide, and noted.
+void save(Match& m, Side& side, int keeper, const Goal& g, const core::vector3df& at, bool parried) {
+    if (parried) {
+        parry(m, side, g, at);
+        m.note(MatchEvent::Kind::parry, side.team);
+    } else {
+        hold(m, side, keeper);
+        m.note(MatchEvent::Kind::save, side.team);
+    }
+    m.state.ballPosition = m.ball.position;
+    m.ballPathStart = m.ball.position;
+}
+
+// One side's keeper in this tick; whether he saved.
+bool keep(Match& m, Side& side) {
+    const MatchState& s = m.state;
+    const Goal g = defendedGoal(m, side);
+    const int keeper = goalkeeper(m, side) == side.selected ? -1 : goalkeeper(m, side);
+    KeeperState& ks = m.keepers[side.team - 1];
+    // He goes on from where he went in the last tick, if he was meeting
+    // the ball then.
+    std::optional<core::vector3df> from = std::exchange(ks.placed, std::nullopt);
+    if (keeper != ks.keeper)
+        from.reset();
+    ks.keeper = keeper;
+    if (keeper < 0 || s.now < ks.downUntil)
+        return false;
+    const core::vector3df& ball = m.ball.position;
+    if (const std::optional<Shot> shot = shotAt(m, side, g)) {
+        // Once he has reacted he moves to meet the ball's path, and saves a
+        // ball that passes within his reach in this tick.
+        // Before he reacts, only a ball straight at him is saved.
+        const u32 since = s.now - shot->kicked;
+        if (since >= reactionMs) {
+            const core::vector3df at = side.players[keeper]->getPosition();
+            const core::vector3df& kick = m.ball.flight.from;
+            const core::vector2df meet = core::line2df(core::vector2df(kick.X, kick.Z),
+                                                       core::vector2df(shot->crossing.at.X, shot->crossing.at.Z))
+                                             .getClosestPoint(core::vector2df(at.X, at.Z));
+            stepToward(m, side, keeper, from, core::vector3df(meet.X, 0, meet.Y));
+        }
+        const core::vector3df now = side.players[keeper]->getPosition();
+        const f32 gap = groundGap(now, m.ballPathStart, ball);
+        const SaveReach reach = saveReach(since, g.up - g.down);
+        if (gap > reach.diving)
+            return false;
+        if (gap > reach.standing)
+            ks.downUntil = s.now + downAfterDiveMs;
+        const bool nearAPost =
+            std::min(std::fabs(shot->crossing.at.X - g.up), std::fabs(shot->crossing.at.X - g.down)) < nearPost;
+        save(m, side, keeper, g, shot->crossing.at, nearAPost && groundSpeed(m.ball.flight) >= hardShot);
+        return true;
+    }
+    if (m.ball.flying || anyHolds(side, m.scene.pn) || s.goalguard || restartSide(m))
+        return false;
+    // A ball on the ground near his goal: he comes off his line toward it.
+    const f32 out = -behind(ball, g.line, g.outward);
+    const core::vector3df mouth((g.up + g.down) / 2, 0, g.line);
+    // On the street nobody stands in goal: the player nearest it keeps it
+    // wherever the ball is.
+    const f32 threatWithin = m.scene.mode == STREET ? 2 * std::fabs(g.line) : dribbleThreat;
+    if (out > threatWithin || out < 0)
+        return false;
+    core::vector3df toBall(ball.X - mouth.X, 0, ball.Z - mouth.Z);
+    const core::vector3df keeperAt = from ? *from : side.players[keeper]->getPosition();
+    const bool goalSide = keeperAt.getDistanceFromSQ(mouth) < toBall.getLengthSQ();
+    const bool rush = goalSide && out < rushWithin && std::fabs(ball.X - mouth.X) < (g.up - g.down) / 2 + rushWide;
+    if (!rush)
+        toBall.setLength(std::min(comeOut, comeOutShare * toBall.getLength()));
+    stepToward(m, side, keeper, from, mouth + toBall);
+    const core::vector3df at = side.players[keeper]->getPosition();
+    if (core::vector2df(at.X - ball.X, at.Z - ball.Z).getLength() > atFeetReach * (g.up - g.down) / bigGoalWidth)
+        return false;
+    save(m, side, keeper, g, ball, false);
+    return true;
 }
 
 } // namespace
 
+void keepersHands(Match& m) {
+    for (int team = 1; team <= 2; ++team) {
+        KeeperState& ks = m.keepers[team - 1];
+        const Side side = teamSide(m, team);
+        if (ks.inHands < 0)
+            continue;
+        if (ks.inHands != side.selected || !side.players[ks.inHands]->hasball) {
+            ks.inHands = -1;
+            continue;
+        }
+        TeamCommand& command = m.commands[team - 1];
+        command.run = {};
+        if (m.state.now >= ks.inHandsSince + handsMs)
+            command.d = Press{true, true};
+    }
+}
+
+bool inKeepersHands(const Match& m, int team, int player) {
+    const int held = m.keepers[team - 1].inHands;
+    return held >= 0 && held == player;
+}
+
 void keepGoals(Match& m) {
-    MatchState& s = m.state;
     for (int team = 1; team <= 2; ++team) {
         Side side = teamSide(m, team);
-        const Goal g = defendedGoal(m, side);
-        const std::optional<Threat> threat = threatTo(m, g);
-        const int keeper = keeperOf(m, side, g);
-        if (!threat || keeper < 0)
-            continue;
-        Player* k = side.players[keeper];
-        KeeperState& ks = m.keepers[team - 1];
-        core::vector3df at = k->getPosition();
-        // Once he has reacted, and unless someone steers him, he moves
-        // along his line toward where the ball will cross.
-        if (s.now >= threat->since + reactionMs && s.now >= ks.downUntil && side.selected != keeper) {
-            const f32 step = keeperSpeed * s.frameDeltaTime;
-            at.X = std::clamp(threat->at.X, at.X - step, at.X + step);
-            k->setPosition(at);
-            side.labels[keeper]->setPosition(core::vector3df(at.X, 120, at.Z));
-        }
-        // The ball crossed into the goal in this tick: does he reach it?
-        const core::vector3df& ball = m.ball.position;
-        const bool intoGoal = behind(ball, g.line, g.outward) > 0 && ball.X < g.up && ball.X > g.down &&
-                              behind(m.ballPathStart, g.line, g.outward) <= 0;
-        if (!intoGoal)
-            continue;
-        const f32 gap = std::fabs(at.X - threat->at.X);
-        const bool onLine = std::fabs(at.Z - g.line) <= offLine && s.now >= ks.downUntil;
-        const SaveReach reach = saveReach(s.now - threat->since);
-        const bool standing = gap <= reach.standing, dived = !standing && gap <= reach.diving;
-        if (!onLine || !(standing || dived))
-            continue;
-        if (dived)
-            ks.downUntil = s.now + downAfterDiveMs;
-        const bool nearAPost =
-            std::min(std::fabs(threat->at.X - g.up), std::fabs(threat->at.X - g.down)) < nearPost;
-        if (m.ball.flying && nearAPost && groundSpeed(m.ball.flight) >= hardShot) {
-            parry(m, side, g, threat->at);
-            m.note(MatchEvent::Kind::parry, team);
-        } else {
-            hold(m, side, keeper);
-            m.note(MatchEvent::Kind::save, team);
-        }
-        s.ballPosition = m.ball.position;
-        m.ballPathStart = m.ball.position;
-        return;
+        if (keep(m, side))
+            return;
     }
 }
 

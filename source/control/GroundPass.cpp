@@ -2,6 +2,7 @@
 
 #include "control/BallFlight.h"
 #include "control/ReceiverSearch.h"
+#include "control/RulesBook.h"
 #include "match/Side.h"
 #include "pitch/Restarts.h"
 
@@ -69,7 +70,7 @@ void checkButtonS(Match& m, Side side) {
     else if (side.selectedPlayer()->hasball)
         groundPass(m, side);
     else
-        selectNearestBall(pn, -1);
+        selectNearestBall(pn, rulesBook(m.rules).notSwitchedTo(m, side));
 }
 
 } // namespace

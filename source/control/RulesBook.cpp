@@ -9,8 +9,17 @@ namespace {
 
 void nothing(Match&) {}
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing};
-const RulesBook full{startSlide, holdSliders, slideOn, keepGoals};
+// Nobody steers a player who slides or lies down, nor runs with the ball in
+// a keeper's hands.
+void holdStill(Match& m) {
+    holdSliders(m);
+    keepersHands(m);
+}
+
+int nobody(const Match&, const Side&) { return -1; }
+
+const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0};
+const RulesBook full{startSlide, holdStill, slideOn, keepGoals, goalkeeper, 0.6};
 
 } // namespace
 

@@ -15,6 +15,11 @@ struct RulesBook {
     void (*afterActions)(Match& m);
     // After the ball was carried along its flight, at the tick's end.
     void (*afterFlight)(Match& m);
+    // The player S never hands the side's controls to, or -1.
+    int (*notSwitchedTo)(const Match& m, const Side& side);
+    // The farthest the computer shoots from, as a share of a long kick's
+    // reach: where keepers save, a shot from far out is a ball given away.
+    double farthestShot;
 };
 
 const RulesBook& rulesBook(Rules rules);

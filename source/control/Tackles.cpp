@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "control/BallFlight.h"
+#include "control/Goalkeeping.h"
 #include "control/Possession.h"
 
 namespace grallow {
@@ -39,9 +40,9 @@ void winBall(Match& m, Side& side) {
 
 // How far the side's slider is from the holder he would win the ball from,
 // or a negative number when he cannot win it in this tick.
-f32 winningReach(const Side& side, const core::vector3df& h) {
+f32 winningReach(const Match& m, const Side& side, const core::vector3df& h) {
     const Player* holder = side.opponents[side.opponentSelected];
-    if (!holder->hasball)
+    if (!holder->hasball || inKeepersHands(m, 3 - side.team, side.opponentSelected))
         return -1;
     const f32 d = groundDistance(side.nodePosition, h);
     if (d > reach)
@@ -88,7 +89,7 @@ void slideOn(Match& m) {
         const Player* p = side.selectedPlayer();
         side.nodePosition = ahead(side.nodePosition, p->facingangle, slideSpeed * s.frameDeltaTime);
         m.scene.stat->keepOnFloor(side.nodePosition);
-        won[team - 1] = winningReach(side, teamSide(m, 3 - team).nodePosition);
+        won[team - 1] = winningReach(m, side, teamSide(m, 3 - team).nodePosition);
     }
     // Both in reach in the same tick: the closer tackler wins.
     int winner = 0;

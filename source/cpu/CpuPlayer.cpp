@@ -4,6 +4,7 @@
 
 #include "control/Possession.h"
 #include "control/ReceiverSearch.h"
+#include "control/RulesBook.h"
 #include "cpu/PadFor.h"
 #include "cpu/Tactics.h"
 #include "match/RestartSide.h"
@@ -116,7 +117,8 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     // S hands the controls to the team-mate nearest the ball: worth it when
     // he would win the ball clearly sooner (a chaser behind a dribbler as
     // fast as he is never would).
-    const int nearest = nearestTo(side.players, pn, side.selected, ball, 100000);
+    const int nearest = nearestTo(side.players, pn, side.selected, ball, 100000,
+                                  rulesBook(m.rules).notSwitchedTo(m, side));
     if (nearest != side.selected &&
         interceptSeconds(side.players[nearest]->getPosition(), ball, ball_.velocity()) + 0.4 <
             interceptSeconds(at, ball, ball_.velocity()))

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "control/ReceiverSearch.h"
+#include "control/RulesBook.h"
 
 namespace grallow::cpu {
 
@@ -125,7 +126,7 @@ bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, dou
     // cross the end line a little before that, inside the posts.
     const double reach = 0.9 * m.scene.stat->getUpLine();
     const double along = (goal.line - at.Z) / h.z;
-    if (along < 60 || along > reach - 40)
+    if (along < 60 || along > reach - 40 || along > rulesBook(m.rules).farthestShot * reach)
         return false;
     const double x = at.X + along * h.x;
     const double margin = 0.15 * (goal.up - goal.down);

@@ -99,6 +99,12 @@ struct SlideState {
 // A keeper's answer to a shot at his goal under the full rules.
 struct KeeperState {
     irr::u32 downUntil = 0;  // after a dive he lies down until then
+    int inHands = -1;        // the player holding the ball after a save, or -1
+    irr::u32 inHandsSince = 0;
+    // Where he went to meet the ball in the last tick: while it threatens,
+    // he goes on from there, whatever his team's positioning asked.
+    std::optional<irr::core::vector3df> placed;
+    int keeper = -1;  // who kept goal in the last tick
 };
 
 // Everything that moves, as it stood after a tick: drawing shows a moment

@@ -6,6 +6,9 @@ namespace grallow {
 
 enum class Rules { full, designed };
 
+// What the set-up screens and the command line choose unless told otherwise.
+inline constexpr Rules defaultRules = Rules::full;
+
 // "full" or "designed".
 inline const char* rulesName(Rules r) { return r == Rules::full ? "full" : "designed"; }
 

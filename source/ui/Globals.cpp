@@ -15,6 +15,6 @@ bool pausegame = false;
 gamemode mode = CLASSIC;
 irr::u32 stadiumselect = 1;
 irr::u32 streetselect = 1;
-Rules rulesselect = Rules::designed;
+Rules rulesselect = defaultRules;
 
 } // namespace grallow

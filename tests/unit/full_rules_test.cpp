@@ -37,7 +37,7 @@ TEST(SaveGeometry, ShotsCrossTheLineWhereTheirFlightDoes) {
 }
 
 TEST(SaveGeometry, ADiveNeedsTimeAfterTheKeeperReacted) {
-    const grallow::SaveReach quick = grallow::saveReach(100), slow = grallow::saveReach(600);
+    const grallow::SaveReach quick = grallow::saveReach(100, 355), slow = grallow::saveReach(600, 355);
     EXPECT_EQ(quick.standing, quick.diving);
     EXPECT_EQ(slow.standing, quick.standing);
     EXPECT_GT(slow.diving, slow.standing);
@@ -128,37 +128,102 @@ TEST_F(FullRules, NoSecondSlideDuringTheRecovery) {
     EXPECT_LT(match().state.now, downUntil);
 }
 
-// A shot from far out gives the keeper time: he moves across and saves.
-// One from close in to the corner beats him.
-TEST_F(FullRules, TheKeeperSavesFromFarOutAndIsBeatenCloseIn) {
+// A shot at the left goal (team 2's keeper, player 10, on his line) from
+// Z `fromZ`, flying 0.9 of the up line and passing X `toX` at Z 2200.
+class Shot {
+public:
+    Shot(f32 fromZ, f32 toX) : sim_(out_) {
+        for (const char* line : {"rules full", "set goalguard false", "set selectedplayer2 0", "place t2 10 0 2030 180",
+                                 "events on", "ticks 1"})  // the clock starts: the kick is now
+            sim_.execute(test::words(line));
+        grallow::Match& m = sim_.match();
+        const f32 endZ = fromZ + 0.9f * 1440;
+        const f32 part = (2200 - fromZ) / (endZ - fromZ);
+        m.ball.position = {0, 0, fromZ};
+        m.ballPathStart = m.ball.position;
+        m.ball.fly(BallFlight::arc(m.state.now, {0, 0, fromZ}, {toX / part / 2, 100, (fromZ + endZ) / 2},
+                                   {toX / part, 0, endZ}, 2.4f));
+        m.state.pressedby = 1;
+        m.scene.t1players[m.state.selectedplayer]->hasball = false;  // he kicked it
+    }
+    grallow::Match& match() { return sim_.match(); }
+    void run(const std::string& line) { sim_.execute(test::words(line)); }
+    // Plays on until the keeper holds the ball, a goal or a corner is given,
+    // or two seconds pass.
+    std::string outcome() {
+        grallow::Match& m = sim_.match();
+        for (int i = 0; i < 125; ++i) {
+            if (m.scene.t2players[10]->hasball)
+                return "held";
+            if (m.state.t1score)
+                return "goal";
+            run("ticks 1");
+            for (const grallow::MatchEvent& e : m.events)
+                if (e.kind == grallow::MatchEvent::Kind::corner)
+                    return "corner";
+        }
+        return "none";
+    }
+
+private:
+    std::ostringstream out_;
+    sim::Simulator sim_;
+};
+
+// A shot from far out gives the keeper time: he moves across and saves, or
+// parries a hard one near a post for a corner.  One from close in to the
+// corner beats him.
+TEST(Keeper, SavesFromFarOutParriesNearThePostAndIsBeatenCloseIn) {
     struct Case {
         const char* shot;
         f32 fromZ, toX;
-        bool saved;
+        const char* outcome;
     } cases[] = {
-        {"from far out", 1100, 90, true},
-        {"from close in, near the post", 1950, 150, false},
-        {"straight at him", 1950, 0, true},
+        {"from far out", 1100, 90, "held"},
+        {"from far out, near the post", 1100, 170, "corner"},
+        {"from close in, near the post", 1950, 280, "goal"},
+        {"from close in, straight at him", 1950, 0, "held"},
     };
     for (const Case& c : cases) {
+        Shot shot(c.fromZ, c.toX);
+        EXPECT_EQ(shot.outcome(), c.outcome) << c.shot;
+        if (std::string(c.outcome) == "held") {
+            EXPECT_EQ(shot.match().state.selectedplayer2, 10) << "the keeper holding the ball is selected: " << c.shot;
+        }
+    }
+}
+
+// In his hands the ball cannot be tackled away, and he does not run with
+// it; if his side never plays it on, he kicks it long himself.
+TEST(Keeper, TheBallInHisHandsIsSafeAndKickedOnIfHeldTooLong) {
+    Shot shot(1950, 0);
+    ASSERT_EQ(shot.outcome(), "held");
+    grallow::Match& m = shot.match();
+    const core::vector3df keeperAt = m.scene.t2players[10]->getPosition();
+    for (const char* line : {"place t1 0 0 1900 0", "set selectedplayer 0", "key KEY_KEY_A down", "ticks 1",
+                             "key KEY_KEY_A up", "joy axis 1 -32767", "ticks 25"})
+        shot.run(line);
+    EXPECT_TRUE(m.scene.t2players[10]->hasball) << "a slide from the front does not win the ball from his hands";
+    EXPECT_EQ(m.scene.t2players[10]->getPosition(), keeperAt) << "he stands while he holds it";
+    shot.run("ticks 375");
+    EXPECT_FALSE(m.scene.t2players[10]->hasball) << "six seconds on, he has kicked it on";
+}
+
+// S never hands the controls to the keeper under the full rules: he keeps
+// goal by himself.  Under the designed rules he is a player like any other.
+TEST(Keeper, ChangeOfPlayerLeavesTheKeeperOutUnderTheFullRules) {
+    for (const char* rules : {"full", "designed"}) {
         std::ostringstream out;
-        sim::Simulator fresh(out);
-        for (const std::string& line :
-             {std::string("rules full"), std::string("set goalguard false"), std::string("set selectedplayer2 0"),
-              std::string("place t2 10 0 2030 180"), "place ball 0 0 " + std::to_string(c.fromZ)})
-            fresh.execute(test::words(line));
-        grallow::Match& m = fresh.match();
-        const f32 endZ = c.fromZ + 0.9f * 1440;
-        const f32 part = (2200 - c.fromZ) / (endZ - c.fromZ);
-        m.ball.fly(BallFlight::arc(m.state.now, {0, 0, c.fromZ}, {c.toX / part / 2, 100, (c.fromZ + endZ) / 2},
-                                   {c.toX / part, 0, endZ}, 2.4f));
-        m.state.pressedby = 1;
-        for (int i = 0; i < 80 && m.state.t1score == 0 && !m.scene.t2players[10]->hasball; ++i)
-            fresh.execute(test::words("ticks 1"));
-        EXPECT_EQ(m.scene.t2players[10]->hasball, c.saved) << c.shot;
-        EXPECT_EQ(m.state.t1score, c.saved ? 0 : 1) << c.shot;
-        if (c.saved)
-            EXPECT_EQ(m.state.selectedplayer2, 10) << "the keeper holding the ball is selected: " << c.shot;
+        sim::Simulator sim(out);
+        // The keeper is the nearest to the ball, which is too far out for
+        // him to come and take it.
+        sim.execute(test::words("rules " + std::string(rules)));
+        for (int i = 1; i < 10; ++i)
+            sim.execute(test::words("place t1 " + std::to_string(i) + " " + std::to_string(100 * i) + " 500"));
+        for (const char* line : {"set goalguard false", "place t1 10 0 -1990 0", "place ball 40 0 -1650",
+                                 "set selectedplayer 0", "key KEY_KEY_S down", "ticks 1"})
+            sim.execute(test::words(line));
+        EXPECT_EQ(sim.match().state.selectedplayer == 10, std::string(rules) == "designed") << rules;
     }
 }
 

@@ -66,7 +66,7 @@ TEST(MenuFlows, TheRulesListChoosesTheRules) {
         std::vector<const char*> lines;
         grallow::Rules rules;
     } cases[] = {
-        {{"click 102", "click 110"}, grallow::Rules::designed},
+        {{"click 102", "click 110"}, grallow::Rules::full},
         {{"click 102", "select 122 1", "click 110"}, grallow::Rules::full},
         {{"click 113", "select 122 1", "click 110"}, grallow::Rules::full},
         {{"click 102", "select 122 1", "click 107", "click 113", "click 110"}, grallow::Rules::full},

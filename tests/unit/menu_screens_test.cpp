@@ -72,8 +72,9 @@ constexpr auto IMAGE = gui::EGUIET_IMAGE, TEXT = gui::EGUIET_STATIC_TEXT, BUTTON
 Element picture(s32 x, s32 y) { return {IMAGE, -1, Rect(x, y, x, y), L"ece17de44843a5cf.jpg"}; }
 
 // A list opens on its first item.
-Element list(s32 id, const Rect& area, const std::vector<std::wstring>& items) {
-    return {LIST, id, area, items.front(), items};
+// A list showing `shown` of its items (the first unless told otherwise).
+Element list(s32 id, const Rect& area, const std::vector<std::wstring>& items, const std::wstring& shown = L"") {
+    return {LIST, id, area, shown.empty() ? items.front() : shown, items};
 }
 
 std::vector<Element> startMenu(s32 pictureX) {
@@ -104,7 +105,7 @@ const std::vector<Element> exhibition = {
     {TEXT, -1, Rect(480, 320, 600, 352), L"Choose Stadium"},
     list(120, Rect(480, 360, 590, 392), {L"Stadium 1", L"Stadium 2", L"Stadium 3", L"Stadium 4"}),
     {TEXT, -1, Rect(610, 320, 730, 352), L"Rules"},
-    list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}),
+    list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}, L"Full"),
 };
 
 const std::vector<Element> forFun = {
@@ -114,7 +115,7 @@ const std::vector<Element> forFun = {
     {BUTTON, 110, Rect(480, 420, 580, 452), L"START"},
     {BUTTON, 107, Rect(480, 460, 580, 492), L"Back"},
     {TEXT, -1, Rect(610, 320, 730, 352), L"Rules"},
-    list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}),
+    list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}, L"Full"),
 };
 
 const std::vector<Element> inGameMenu = {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/ReceiverSearch.h"
+#include "control/RulesBook.h"
 #include "cpu/PadFor.h"
 #include "cpu/Tactics.h"
 #include "match/RestartSide.h"
@@ -22,13 +23,15 @@ constexpr double degrees = 3.14159265358979 / 180;
 // A selected player this near a free ball takes it (control/Possession.h).
 constexpr double pickUpReach = 30;
 
-// How he judges a shot: near enough that a long kick (it flies 0.9 of the up
-// line) would reach well past the goal's middle, and facing it roughly.
-constexpr double shootingShare = 0.8;
+// How he judges a shot: near enough to the goal's middle (as a share of a
+// long kick's reach, 0.9 of the up line), and facing it roughly.
+constexpr double shootingShare = 0.5, onSightShare = 0.85;
 constexpr double shootingSlackDegrees = 25;
-// A tackle only at a holder this close, in front of him.
+// A tackle only at a holder this close, in front of him, and not into his
+// back (a slide from behind fails).
 constexpr double tackleReach = 90;
 constexpr double tackleConeDegrees = 60;
+constexpr double fromBehindDegrees = 70;
 // Passing when pressed: an opponent this close.
 constexpr double pressedWithin = 120;
 // He looks for a team-mate clearly nearer the ball now and then.
@@ -59,6 +62,8 @@ std::optional<Strategy> strategyNamed(const std::string& name) {
         return Strategy::tackleSpam;
     if (name == "restarts-only")
         return Strategy::restartsOnly;
+    if (name == "shoot-on-sight")
+        return Strategy::shootOnSight;
     return std::nullopt;
 }
 
@@ -118,7 +123,8 @@ ReferencePlayer::Button ReferencePlayer::withBall(u32 now) {
     const grallow::cpu::Goal goal = grallow::cpu::attackedGoal(m, side);
     const core::vector3df middle(f32((goal.up + goal.down) / 2), 0, f32(goal.line));
     const double reach = 0.9 * m.scene.stat->getUpLine();
-    if (grallow::cpu::groundDistance(at, middle) < shootingShare * reach &&
+    const double share = strategy_ == Strategy::shootOnSight ? onSightShare : shootingShare;
+    if (grallow::cpu::groundDistance(at, middle) < share * reach &&
         turnedAway(at, me->facingangle, middle) < shootingSlackDegrees)
         return Button::d;
     if (strategy_ == Strategy::passWhenPressed && grallow::cpu::pressureAt(m, side, at) < pressedWithin)
@@ -142,7 +148,8 @@ ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
     const core::vector3df holderAt = holder->getPosition();
     if (strategy_ != Strategy::tackleSpam && holder->hasball &&
         grallow::cpu::groundDistance(at, holderAt) < tackleReach &&
-        turnedAway(at, me->facingangle, holderAt) < tackleConeDegrees)
+        turnedAway(at, me->facingangle, holderAt) < tackleConeDegrees &&
+        std::fabs(std::remainder(double(holder->facingangle) - me->facingangle, 360.0)) > fromBehindDegrees)
         return Button::a;
     if (now < nextSwitch_)
         return Button::none;
@@ -150,7 +157,8 @@ ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
     // S hands the controls to the team-mate nearest the ball: worth it when
     // he would clearly get there first (a chaser behind a dribbler never does).
     const core::vector3df ball = m.ball.position;
-    const int nearest = grallow::nearestTo(side.players, m.scene.pn, side.selected, ball, 100000);
+    const int nearest = grallow::nearestTo(side.players, m.scene.pn, side.selected, ball, 100000,
+                                               grallow::rulesBook(m.rules).notSwitchedTo(m, side));
     if (nearest != side.selected &&
         grallow::cpu::interceptSeconds(side.players[nearest]->getPosition(), ball, ball_.velocity()) + switchGainSeconds <
             grallow::cpu::interceptSeconds(at, ball, ball_.velocity()))

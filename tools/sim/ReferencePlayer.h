@@ -20,9 +20,11 @@ enum class Strategy {
     passWhenPressed,  // the same, but pass with S when an opponent comes close
     tackleSpam,       // the same, but mash A about six times a second without the ball
     restartsOnly,     // take his own restarts, stand otherwise
+    shootOnSight,     // run-and-shoot, but shoot from as far as the ball would reach the goal
 };
 
-// "run-and-shoot", "pass-when-pressed", "tackle-spam", "restarts-only".
+// "run-and-shoot", "pass-when-pressed", "tackle-spam", "restarts-only",
+// "shoot-on-sight".
 std::optional<Strategy> strategyNamed(const std::string& name);
 
 // He decides each tick on the match as it stands, and the decision reaches

@@ -97,7 +97,7 @@ void Simulator::openMenus() {
     grallow::mode = CLASSIC;
     grallow::stadiumselect = 1;
     grallow::streetselect = 1;
-    grallow::rulesselect = grallow::Rules::designed;
+    grallow::rulesselect = grallow::defaultRules;
     device_->setEventReceiver(&menuReceiver_);
     grallow::Gamemenu.loadStartMenu(grallow::driver, grallow::guienv, grallow::skin, grallow::font, device_);
     menuMusic_ = grallow::startMenuMusic();
