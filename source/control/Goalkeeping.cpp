@@ -14,11 +14,12 @@ using namespace irr;
 
 namespace {
 
-constexpr u32 reactionMs = 200;
+constexpr u32 reactionMs = 250;
 constexpr f32 keeperSpeed = 260;  // units per second, across his goal or out of it
 // Reaches in a goal as wide as the big grounds' ones; a narrower goal's
-// keeper reaches less, in proportion.
-constexpr f32 standingReach = 40, diveReach = 75;
+// keeper reaches less, though not in full proportion (a body blocks as much
+// of a small goal as of a big one).
+constexpr f32 standingReach = 40, diveReach = 60;
 constexpr f32 bigGoalWidth = 355;
 constexpr u32 diveMs = 150;  // a dive needs this long after he reacted
 constexpr u32 downAfterDiveMs = 800;
@@ -136,7 +137,7 @@ std::optional<Crossing> crossingOf(const BallFlight& flight, f32 line, int outwa
 
 SaveReach saveReach(u32 msSinceKick, f32 goalWidth) {
     const bool timeToDive = msSinceKick >= reactionMs + diveMs;
-    const f32 scale = goalWidth / bigGoalWidth;
+    const f32 scale = std::pow(goalWidth / bigGoalWidth, 0.75f);
     return {scale * standingReach, scale * (standingReach + (timeToDive ? diveReach : 0))};
 }
 

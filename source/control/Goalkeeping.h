@@ -25,7 +25,7 @@ std::optional<Crossing> crossingOf(const BallFlight& flight, irr::f32 line, int 
 
 // How far from the ball's path a keeper can be and still save it: within
 // his reach, or with a dive when the shot gave him time for one.  The keeper
-// of a narrower goal reaches less, in proportion to its width.
+// of a narrower goal reaches less.
 struct SaveReach {
     irr::f32 standing;  // saved without a dive
     irr::f32 diving;    // saved with a dive (he lies down after it)

@@ -63,6 +63,7 @@ void tackleAtOnce(Match& m, Side& side) {
     if (restartPending(s) || std::sqrt(dx * dx + dz * dz) > 100)
         return;
     winBall(m, side);
+    m.note(MatchEvent::Kind::tackleWon, side.team);
 }
 
 void startSlide(Match& m, Side& side) {

@@ -27,8 +27,8 @@ constexpr double pickUpReach = 30;
 // long kick's reach, 0.9 of the up line), and facing it roughly.
 constexpr double shootingShare = 0.5, onSightShare = 0.85;
 constexpr double shootingSlackDegrees = 25;
-// A tackle only at a holder this close, in front of him, and not into his
-// back (a slide from behind fails).
+// A tackle only at a holder this close, in front of him, and under the full
+// rules not into his back (a slide from behind fails there).
 constexpr double tackleReach = 90;
 constexpr double tackleConeDegrees = 60;
 constexpr double fromBehindDegrees = 70;
@@ -149,7 +149,8 @@ ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
     if (strategy_ != Strategy::tackleSpam && holder->hasball &&
         grallow::cpu::groundDistance(at, holderAt) < tackleReach &&
         turnedAway(at, me->facingangle, holderAt) < tackleConeDegrees &&
-        std::fabs(std::remainder(double(holder->facingangle) - me->facingangle, 360.0)) > fromBehindDegrees)
+        (m.rules != grallow::Rules::full ||
+         std::fabs(std::remainder(double(holder->facingangle) - me->facingangle, 360.0)) > fromBehindDegrees))
         return Button::a;
     if (now < nextSwitch_)
         return Button::none;
