@@ -7,8 +7,15 @@ namespace grallow {
 
 std::optional<PendingRestart> pendingRestart(const Match& m) {
     const std::optional<int> team = restartSide(m);
-    if (!team)
+    if (!team) {
+        for (int t = 1; t <= 2; ++t) {
+            const int keeper = m.keepers[t - 1].inHands;
+            const Side side = teamSide(const_cast<Match&>(m), t);
+            if (keeper >= 0 && keeper == side.selected && side.players[keeper]->hasball)
+                return PendingRestart{t, RestartKind::keeperBall};
+        }
         return std::nullopt;
+    }
     // The side view is only read here.
     const Side side = teamSide(const_cast<Match&>(m), *team);
     if (side.throwinguard)

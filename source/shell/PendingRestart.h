@@ -1,13 +1,13 @@
 #pragma once
 // Which restart waits to be taken, and by which team: what the restart hint
-// names.
+// names.  A keeper holding the ball he saved waits for his side's press too.
 #include <optional>
 
 #include "match/Match.h"
 
 namespace grallow {
 
-enum class RestartKind { kickOff, throwIn, goalKick, corner };
+enum class RestartKind { kickOff, throwIn, goalKick, corner, keeperBall };
 
 struct PendingRestart {
     int team;  // 1 or 2

@@ -20,8 +20,9 @@ inline constexpr irr::u32 hintDelayMs = 2000;
 // in the terms of the team's own controls.
 std::wstring restartHintText(const PendingRestart& r);
 
-// Whether a restart was given or taken in these events: whatever is pending
-// after them is a new one, even when it looks the same as the last.
+// Whether a restart was given or taken, or a keeper saved, in these events:
+// whatever is pending after them is a new one, even when it looks the same
+// as the last.
 bool restartsChanged(const std::vector<MatchEvent>& events);
 
 // How long the pending restart has waited.  Told once per drawn frame what

@@ -35,6 +35,8 @@ TEST(RestartHintText, NamesTheRestartAndWhatTheTeamPressesForIt) {
         {{2, RestartKind::throwIn}, "Throw-in: button 3"},
         {{2, RestartKind::goalKick}, "Goal kick: button 3 or 1"},
         {{2, RestartKind::corner}, "Corner: button 3 or 1"},
+        {{1, RestartKind::keeperBall}, "Keeper's ball: S, A or D"},
+        {{2, RestartKind::keeperBall}, "Keeper's ball: button 2, 3 or 1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(narrow(grallow::restartHintText(c.restart)), c.text);
@@ -48,7 +50,8 @@ TEST(RestartHintEvents, OnlyRestartsGivenOrTakenStartTheClockAgain) {
     } cases[] = {
         {{}, false},
         {{K::shot}, false},
-        {{K::tackleWon, K::save, K::parry, K::tackleMissed}, false},
+        {{K::tackleWon, K::parry, K::tackleMissed}, false},
+        {{K::save}, true},
         {{K::throwIn}, true},
         {{K::goalKick}, true},
         {{K::corner}, true},
@@ -163,6 +166,11 @@ TEST(RestartHintBox, ShowsAfterTwoSecondsAndGoesWhenTheRestartIsTaken) {
          {"key KEY_KEY_A down"}},
         {"team 2's corner", {"set goalguard false", "set downrightcorner true"}, "Corner: button 3 or 1", 2,
          {"joy button 1 down"}},
+        // Under the full rules team 1's keeper takes a loose ball in front of
+        // his goal into his hands.
+        {"team 1's keeper holds the ball",
+         {"rules full", "set goalguard false", "place t1 10 0 -1990 0", "place ball 20 0 -1960"},
+         "Keeper's ball: S, A or D", 1, {"key KEY_KEY_D down"}},
     };
     const irr::video::SColor blue(200, 0, 0, 255), red(200, 255, 0, 0);
     for (const auto& c : cases) {
