@@ -167,10 +167,11 @@ int main(int argc, char** argv) {
     KeyboardController keyboard(receiver);
     JoystickController joystick(receiver);
     std::unique_ptr<TeamController> computers[2];
+    const cpu::CpuSettings level = cpu::settingsOf(options.difficulty.value_or(levelselect));
     if (options.team1Computer)
-        computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed);
+        computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed, level);
     if (computerPlaysTeam2(options.team2, joystickPresent))
-        computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed);
+        computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed, level);
     Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : &joystick},
                       &keyboard};
 

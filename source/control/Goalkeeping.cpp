@@ -23,8 +23,10 @@ constexpr f32 standingReach = 40, diveReach = 60;
 constexpr f32 bigGoalWidth = 355;
 constexpr u32 diveMs = 150;  // a dive needs this long after he reacted
 constexpr u32 downAfterDiveMs = 800;
-// Held longer than this, the ball is kicked on for him.
+// Held longer than this, the ball is kicked on for him.  Out of his hands,
+// opponents cannot take it before it is this far from where it left.
 constexpr u32 handsMs = 6000;
+constexpr f32 handsClearance = 200;
 // A shot this fast (units per millisecond over the ground) near a post is
 // parried wide rather than held.
 constexpr f32 hardShot = 1.4f, nearPost = 45;
@@ -263,6 +265,8 @@ void keepersHands(Match& m) {
     for (int team = 1; team <= 2; ++team) {
         KeeperState& ks = m.keepers[team - 1];
         const Side side = teamSide(m, team);
+        if (ks.kickedFrom && (!m.ball.flying || m.ball.position.getDistanceFrom(*ks.kickedFrom) >= handsClearance))
+            ks.kickedFrom.reset();
         if (ks.inHands < 0)
             continue;
         if (ks.inHands != side.selected || !side.players[ks.inHands]->hasball) {
@@ -274,6 +278,22 @@ void keepersHands(Match& m) {
         if (m.state.now >= ks.inHandsSince + handsMs)
             command.d = Press{true, true};
     }
+}
+
+void keepersKicked(Match& m) {
+    for (int team = 1; team <= 2; ++team) {
+        KeeperState& ks = m.keepers[team - 1];
+        if (ks.inHands < 0 || teamSide(m, team).players[ks.inHands]->hasball)
+            continue;
+        ks.inHands = -1;
+        if (m.ball.flying)
+            ks.kickedFrom = m.ball.position;
+    }
+}
+
+bool mayTakeFreeBall(const Match& m, int team) {
+    const std::optional<core::vector3df>& from = m.keepers[2 - team].kickedFrom;
+    return !from || !m.ball.flying || m.ball.position.getDistanceFrom(*from) >= handsClearance;
 }
 
 bool inKeepersHands(const Match& m, int team, int player) {

@@ -34,8 +34,14 @@ SaveReach saveReach(irr::u32 msSinceKick, irr::f32 goalWidth);
 
 // A keeper with the ball in his hands after a save stands still (his side's
 // run is let go) and cannot be tackled; if his side has not played it on
-// within a few seconds, he kicks it long.
+// within a few seconds, he kicks it long.  The other side cannot take his
+// kick off his boot.
 void keepersHands(Match& m);
+// After the actions: a keeper who has just kicked the ball out of his hands.
+void keepersKicked(Match& m);
+// Whether the team may take the free ball: not a kick from the other
+// keeper's hands that has only just left them.
+bool mayTakeFreeBall(const Match& m, int team);
 bool inKeepersHands(const Match& m, int team, int player);
 
 // Who keeps goal for the side: the keeper on the big grounds; on the street,

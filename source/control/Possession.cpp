@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/RulesBook.h"
 #include "match/Side.h"
 
 namespace grallow {
@@ -20,7 +21,8 @@ f32 groundDistance(const core::vector3df& a, const core::vector3df& b) {
 bool tryTake(Match& m, Side side) {
     MatchState& s = m.state;
     Player* opponent = side.opponents[side.opponentSelected];
-    if (groundDistance(s.ballPosition, side.nodePosition) > 30 || opponent->hasball)
+    if (groundDistance(s.ballPosition, side.nodePosition) > 30 || opponent->hasball ||
+        !rulesBook(m.rules).mayTakeFreeBall(m, side.team))
         return false;
     m.ball.land();
     s.ballPosition.Y = 0;

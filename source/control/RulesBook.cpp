@@ -16,10 +16,17 @@ void holdStill(Match& m) {
     keepersHands(m);
 }
 
+void afterFullActions(Match& m) {
+    keepersKicked(m);
+    slideOn(m);
+}
+
+bool anyone(const Match&, int) { return true; }
+
 int nobody(const Match&, const Side&) { return -1; }
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0};
-const RulesBook full{startSlide, holdStill, slideOn, keepGoals, goalkeeper, 0.6};
+const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone};
+const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall};
 
 } // namespace
 

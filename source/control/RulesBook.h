@@ -20,6 +20,8 @@ struct RulesBook {
     // The farthest the computer shoots from, as a share of a long kick's
     // reach: where keepers save, a shot from far out is a ball given away.
     double farthestShot;
+    // Whether a team's selected player may take the free ball near him.
+    bool (*mayTakeFreeBall)(const Match& m, int team);
 };
 
 const RulesBook& rulesBook(Rules rules);

@@ -29,7 +29,8 @@ bool anyHolds(Player* const* players, int count) {
 } // namespace
 
 CpuPlayer::CpuPlayer(int team, std::uint64_t seed, CpuSettings settings)
-    : team_(team), settings_(settings), random_(seed ^ (0x9E3779B97F4A7C15ull * std::uint64_t(team))) {}
+    : team_(team), settings_(settings), random_(seed ^ (0x9E3779B97F4A7C15ull * std::uint64_t(team))),
+      moods_(~seed ^ (0xD1B54A32D192ED03ull * std::uint64_t(team))) {}
 
 CpuPlayer::Button CpuPlayer::ownRestart(const Match& m, const Side& side) {
     // The kick-off: S passes when the selected player holds the ball, and
@@ -95,14 +96,19 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
         const Pass pass = passChoice(m, side, at);
         return pass == Pass::ground ? Button::s : pass == Pass::lofted ? Button::a : Button::d;
     }
+    if (now >= nextMood_) {
+        tackling_ = settings_.tackleChance >= 1 || moods_.chance(settings_.tackleChance);
+        passing_ = settings_.passChance >= 1 || moods_.chance(settings_.passChance);
+        nextMood_ = now + 1000;
+    }
     if (me->hasball && !restart) {
         if (now >= nextAim_) {
             aimError_ = random_.normal() * settings_.aimErrorDegrees;
             nextAim_ = now + 1000;
         }
-        if (shotGoesIn(m, side, at, me->facingangle + aimError_))
+        if (shotGoesIn(m, side, at, me->facingangle + aimError_, settings_.shotRange))
             return Button::d;
-        switch (passChoice(m, side, at)) {
+        switch (passing_ ? passChoice(m, side, at) : Pass::none) {
         case Pass::ground: return Button::s;
         case Pass::lofted: return Button::a;
         case Pass::none: break;
@@ -110,7 +116,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
         return shouldClear(m, side, at) ? Button::d : Button::none;
     }
     const bool theyHaveIt = anyHolds(side.opponents, pn);
-    if (theyHaveIt && !restart && groundDistance(ball, at) <= 90)
+    if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90)
         return Button::a;  // tackle
     if (!theyHaveIt && now < ownKickUntil_)
         return Button::none;  // our own kick is on its way to one of us

@@ -54,6 +54,11 @@ private:
     // Its misjudgement of its own facing when shooting, drawn anew each second.
     double aimError_ = 0;
     irr::u32 nextAim_ = 0;
+    // Whether it goes for tackles and plays passes this second, drawn from
+    // dice of their own so that the level changes nothing else it draws.
+    Random moods_;
+    bool tackling_ = true, passing_ = true;
+    irr::u32 nextMood_ = 0;
     // Its own kick is on its way: no changing player to chase it.
     irr::u32 ownKickUntil_ = 0;
     // The ball as last seen, to judge where it is going.

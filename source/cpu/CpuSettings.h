@@ -1,7 +1,11 @@
 #pragma once
-// How well the computer plays: the slower it reacts and the worse it aims,
-// the easier it is to beat.
+// How well the computer plays: the slower it reacts, the worse it aims, the
+// fewer tackles and passes it goes for, the easier it is to beat.  Three
+// levels, as a table.
 #include <irrlicht.h>
+
+#include <optional>
+#include <string_view>
 
 namespace grallow::cpu {
 
@@ -16,6 +20,22 @@ struct CpuSettings {
     // The spread (one standard deviation) of its judgement of where its
     // player faces when it decides to shoot.
     double aimErrorDegrees = 6;
+    // The share of seconds in which it goes for a tackle it could make, and
+    // plays a pass it sees: a slack side lets holders run and dribbles into
+    // a crowd.
+    double tackleChance = 1;
+    double passChance = 1;
+    // The farthest it shoots from, as a share of how far the rules let it.
+    double shotRange = 1;
 };
+
+enum class Level { easy, normal, hard };
+inline constexpr Level defaultLevel = Level::normal;
+
+// The settings a level plays by.
+CpuSettings settingsOf(Level level);
+// "easy", "normal", "hard".
+const char* levelName(Level level);
+std::optional<Level> levelNamed(std::string_view name);
 
 } // namespace grallow::cpu

@@ -117,7 +117,7 @@ Direction dribbleDirection(const Match& m, const Side& side, const core::vector3
     return best;
 }
 
-bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, double facing) {
+bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, double facing, double range) {
     const Goal goal = attackedGoal(m, side);
     const Heading h = headingOf(facing);
     if (h.z * goal.forward < 0.2)
@@ -126,7 +126,7 @@ bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, dou
     // cross the end line a little before that, inside the posts.
     const double reach = 0.9 * m.scene.stat->getUpLine();
     const double along = (goal.line - at.Z) / h.z;
-    if (along < 60 || along > reach - 40 || along > rulesBook(m.rules).farthestShot * reach)
+    if (along < 60 || along > reach - 40 || along > std::fmin(1, rulesBook(m.rules).farthestShot * range) * reach)
         return false;
     const double x = at.X + along * h.x;
     const double margin = 0.15 * (goal.up - goal.down);

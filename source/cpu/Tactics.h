@@ -39,7 +39,8 @@ Direction dribbleDirection(const Match& m, const Side& side, const irr::core::ve
 
 // Whether a long kick struck from `at` facing `facing` degrees would pass
 // between the posts before it comes down.
-bool shotGoesIn(const Match& m, const Side& side, const irr::core::vector3df& at, double facing);
+// It shoots from no farther than `range` times what the rules make sensible.
+bool shotGoesIn(const Match& m, const Side& side, const irr::core::vector3df& at, double facing, double range = 1);
 
 enum class Pass { none, ground, lofted };
 // Whether to pass now, and how: only to a team-mate that the pass would

@@ -105,6 +105,8 @@ struct KeeperState {
     // he goes on from there, whatever his team's positioning asked.
     std::optional<irr::core::vector3df> placed;
     int keeper = -1;  // who kept goal in the last tick
+    // Where his last kick out of his hands left them, while it is close.
+    std::optional<irr::core::vector3df> kickedFrom;
 };
 
 // Everything that moves, as it stood after a tick: drawing shows a moment

@@ -78,6 +78,11 @@ bool readRules(std::string_view name, CommandLine& line) {
     return true;
 }
 
+bool readDifficulty(std::string_view name, CommandLine& line) {
+    line.difficulty = cpu::levelNamed(name);
+    return line.difficulty.has_value();
+}
+
 constexpr ValueOption valueOptions[] = {
     {"--team2", "cpu, joystick or none", readTeam2},
     {"--team1", "cpu or keyboard", readTeam1},
@@ -86,6 +91,7 @@ constexpr ValueOption valueOptions[] = {
     {"--seed", "a whole number from 0 to 4294967295", readSeed},
     {"--max-fps", "a whole number from 0 (no limit) to 1000", readMaxFps},
     {"--rules", "full or designed", readRules},
+    {"--difficulty", "easy, normal or hard", readDifficulty},
 };
 
 } // namespace
@@ -140,6 +146,7 @@ const char* helpText() {
     return "Usage: grallow [--team2 cpu|joystick|none] [--team1 cpu|keyboard]\n"
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
+           "               [--difficulty easy|normal|hard]\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
@@ -162,6 +169,7 @@ const char* helpText() {
            "  --rules full|designed      full (the default): keepers save, tackles take\n"
            "                             a moment and cost; designed: the match as first\n"
            "                             made\n"
+           "  --difficulty easy|normal|hard  how well the computer plays (default normal)\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cpu/CpuSettings.h"
 #include "match/Rules.h"
 #include "shell/Team2Control.h"
 
@@ -16,6 +17,7 @@ struct CommandLine {
     std::optional<unsigned> seed;   // --seed: the computer players' dice (else the clock's)
     unsigned maxFps = 60;           // --max-fps: frames drawn a second at most; 0 for no limit
     std::optional<Rules> rules;     // --rules: overrides the menus' choice
+    std::optional<cpu::Level> difficulty;  // --difficulty: overrides the menus' choice
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

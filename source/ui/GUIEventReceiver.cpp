@@ -29,6 +29,8 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         }
         if (id == GUI_ID_SELECTRULES)
             rulesselect = rulesOfEntry(static_cast<gui::IGUIComboBox*>(event.GUIEvent.Caller)->getSelected());
+        if (id == GUI_ID_SELECTLEVEL)
+            levelselect = levelOfEntry(static_cast<gui::IGUIComboBox*>(event.GUIEvent.Caller)->getSelected());
         return false;
     }
     if (event.GUIEvent.EventType != gui::EGET_BUTTON_CLICKED)

@@ -16,5 +16,6 @@ gamemode mode = CLASSIC;
 irr::u32 stadiumselect = 1;
 irr::u32 streetselect = 1;
 Rules rulesselect = defaultRules;
+cpu::Level levelselect = cpu::defaultLevel;
 
 } // namespace grallow

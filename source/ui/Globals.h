@@ -3,6 +3,7 @@
 // make.  Everything that belongs to one match lives in Match instead.
 #include <irrlicht.h>
 
+#include "cpu/CpuSettings.h"
 #include "match/Rules.h"
 #include "pitch/GameMode.h"
 
@@ -22,5 +23,6 @@ extern gamemode mode;        // the chosen mode
 extern irr::u32 stadiumselect;  // the chosen ground (catalogue id)
 extern irr::u32 streetselect;   // the entry of the street list; nothing reads it
 extern Rules rulesselect;       // the chosen rules
+extern cpu::Level levelselect;  // how well the computer plays
 
 } // namespace grallow

@@ -59,13 +59,26 @@ void addList(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, std::span<c
 // The rules, in the order of the list.
 const wchar_t* const rulesEntries[] = {L"Designed", L"Full"};
 
-// Both set-up screens choose the rules, showing the choice so far.
-void addRulesList(gui::IGUIEnvironment* guienv) {
-    addTitle(guienv, L"Rules", Rect(610, 320, 730, 352));
-    addList(guienv, Rect(610, 360, 720, 392), GUI_ID_SELECTRULES, rulesEntries);
-    if (auto* list = static_cast<gui::IGUIComboBox*>(
-            findElement(guienv->getRootGUIElement(), GUI_ID_SELECTRULES, gui::EGUIET_COMBO_BOX)))
-        list->setSelected(rulesselect == Rules::full ? 1 : 0);
+// The computer's levels, in the order of the list.
+const cpu::Level levelEntries[] = {cpu::Level::easy, cpu::Level::normal, cpu::Level::hard};
+const wchar_t* const levelNames[] = {L"Easy", L"Normal", L"Hard"};
+
+// A titled list showing the choice so far.
+void addChoice(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 x, s32 id,
+               std::span<const wchar_t* const> entries, int chosen) {
+    addTitle(guienv, title, Rect(x, 320, x + 120, 352));
+    addList(guienv, Rect(x, 360, x + 110, 392), id, entries);
+    if (auto* list = static_cast<gui::IGUIComboBox*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_COMBO_BOX)))
+        list->setSelected(chosen);
+}
+
+// Both set-up screens choose the rules and how well the computer plays.
+void addRulesAndLevel(gui::IGUIEnvironment* guienv) {
+    addChoice(guienv, L"Rules", 610, GUI_ID_SELECTRULES, rulesEntries, rulesselect == Rules::full ? 1 : 0);
+    int level = 0;
+    while (levelEntries[level] != levelselect && level < 2)
+        ++level;
+    addChoice(guienv, L"Computer", 740, GUI_ID_SELECTLEVEL, levelNames, level);
 }
 
 // Shown to choose from; the match does not depend on them.
@@ -112,7 +125,7 @@ int UserInterface::loadExhibition(video::IVideoDriver* driver, gui::IGUIEnvironm
     addList(guienv, Rect(540, 280, 640, 312), GUI_ID_SELECT_FORMATION_2, formations);
     addTitle(guienv, L"Choose Stadium", Rect(480, 320, 600, 352));
     addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTADIUM, stadiums);
-    addRulesList(guienv);
+    addRulesAndLevel(guienv);
     return 0;
 }
 
@@ -126,7 +139,7 @@ int UserInterface::loadForFun(video::IVideoDriver* driver, gui::IGUIEnvironment*
     addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTREET, streets);
     addButton(guienv, Rect(480, 420, 580, 452), GUI_ID_START_MATCH, L"START");
     addButton(guienv, Rect(480, 460, 580, 492), GUI_ID_BACK, L"Back");
-    addRulesList(guienv);
+    addRulesAndLevel(guienv);
     return 0;
 }
 
@@ -152,5 +165,7 @@ void checkStartMenuPictures() {
 }
 
 Rules rulesOfEntry(int entry) { return entry == 1 ? Rules::full : Rules::designed; }
+
+cpu::Level levelOfEntry(int entry) { return levelEntries[entry >= 0 && entry < 3 ? entry : 1]; }
 
 } // namespace grallow

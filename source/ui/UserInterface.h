@@ -4,6 +4,7 @@
 // when a screen replaces another) and returns 0.
 #include <irrlicht.h>
 
+#include "cpu/CpuSettings.h"
 #include "match/Rules.h"
 
 namespace grallow {
@@ -36,6 +37,8 @@ extern UserInterface Gamemenu;
 
 // The rules an entry of the set-up screens' Rules list stands for: Designed, Full.
 Rules rulesOfEntry(int entry);
+// The level an entry of the Computer list stands for: Easy, Normal, Hard.
+cpu::Level levelOfEntry(int entry);
 
 // The menus' font and picture, in the media folder.
 inline constexpr char menuFontFile[] = "fontlucida.png";

@@ -67,6 +67,9 @@ TEST(CommandLine, SeedAndFrameLimit) {
     EXPECT_EQ(plain.rules, std::nullopt);
     EXPECT_EQ(parse({"--rules", "full"}).rules, grallow::Rules::full);
     EXPECT_EQ(parse({"--rules=designed"}).rules, grallow::Rules::designed);
+    EXPECT_EQ(plain.difficulty, std::nullopt);
+    EXPECT_EQ(parse({"--difficulty", "easy"}).difficulty, grallow::cpu::Level::easy);
+    EXPECT_EQ(parse({"--difficulty=hard"}).difficulty, grallow::cpu::Level::hard);
 }
 
 TEST(CommandLine, HelpVersionAndFullScreen) {
@@ -99,6 +102,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--max-fps", "60fps"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '60fps'"},
         {{"--max-fps", "1001"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '1001'"},
         {{"--rules", "fifa"}, "--rules takes full or designed, not 'fifa'"},
+        {{"--difficulty", "medium"}, "--difficulty takes easy, normal or hard, not 'medium'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.args).error, c.error);

@@ -80,6 +80,27 @@ TEST(MenuFlows, TheRulesListChoosesTheRules) {
     }
 }
 
+// The Computer list of either set-up screen chooses how well the computer
+// plays; the choice holds from one screen to the other.
+TEST(MenuFlows, TheComputerListChoosesTheLevel) {
+    using grallow::cpu::Level;
+    struct Case {
+        std::vector<const char*> lines;
+        Level level;
+    } cases[] = {
+        {{"click 102", "click 110"}, Level::normal},
+        {{"click 102", "select 123 0", "click 110"}, Level::easy},
+        {{"click 113", "select 123 2", "click 110"}, Level::hard},
+        {{"click 102", "select 123 2", "click 107", "click 113", "click 110"}, Level::hard},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        sim::Simulator sim(out);
+        runMenus(sim, c.lines);
+        EXPECT_EQ(grallow::levelselect, c.level) << c.lines.size() << " lines, the last but one " << c.lines[c.lines.size() - 2];
+    }
+}
+
 TEST(MenuFlows, TeamAndFormationPicksChangeNothing) {
     const std::vector<const char*> plain = {"click 102", "select 120 1", "click 110"};
     const std::vector<const char*> picky = {"click 102", "select 106 4", "click 106", "select 105 5",

@@ -106,6 +106,8 @@ const std::vector<Element> exhibition = {
     list(120, Rect(480, 360, 590, 392), {L"Stadium 1", L"Stadium 2", L"Stadium 3", L"Stadium 4"}),
     {TEXT, -1, Rect(610, 320, 730, 352), L"Rules"},
     list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}, L"Full"),
+    {TEXT, -1, Rect(740, 320, 860, 352), L"Computer"},
+    list(123, Rect(740, 360, 850, 392), {L"Easy", L"Normal", L"Hard"}, L"Normal"),
 };
 
 const std::vector<Element> forFun = {
@@ -116,6 +118,8 @@ const std::vector<Element> forFun = {
     {BUTTON, 107, Rect(480, 460, 580, 492), L"Back"},
     {TEXT, -1, Rect(610, 320, 730, 352), L"Rules"},
     list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}, L"Full"),
+    {TEXT, -1, Rect(740, 320, 860, 352), L"Computer"},
+    list(123, Rect(740, 360, 850, 392), {L"Easy", L"Normal", L"Hard"}, L"Normal"),
 };
 
 const std::vector<Element> inGameMenu = {

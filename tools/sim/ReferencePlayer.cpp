@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/Goalkeeping.h"
 #include "control/ReceiverSearch.h"
 #include "control/RulesBook.h"
 #include "cpu/PadFor.h"
@@ -23,10 +24,9 @@ constexpr double degrees = 3.14159265358979 / 180;
 // A selected player this near a free ball takes it (control/Possession.h).
 constexpr double pickUpReach = 30;
 
-// How he judges a shot: near enough to the goal's middle (as a share of a
-// long kick's reach, 0.9 of the up line), and facing it roughly.
+// How near the goal's middle he shoots from, as a share of a long kick's
+// reach (0.9 of the up line).
 constexpr double shootingShare = 0.5, onSightShare = 0.85;
-constexpr double shootingSlackDegrees = 25;
 // A tackle only at a holder this close, in front of him, and under the full
 // rules not into his back (a slide from behind fails there).
 constexpr double tackleReach = 90;
@@ -119,13 +119,20 @@ ReferencePlayer::Button ReferencePlayer::withBall(u32 now) {
     const Match& m = match_;
     const Side side = sideOf(m, team_);
     const Player* me = side.selectedPlayer();
+    // With the ball in his keeper's hands he clears it long, away from the
+    // forwards waiting by the goal.
+    if (grallow::inKeepersHands(m, team_, side.selected))
+        return Button::d;
     const core::vector3df at = me->getPosition();
     const grallow::cpu::Goal goal = grallow::cpu::attackedGoal(m, side);
     const core::vector3df middle(f32((goal.up + goal.down) / 2), 0, f32(goal.line));
     const double reach = 0.9 * m.scene.stat->getUpLine();
-    const double share = strategy_ == Strategy::shootOnSight ? onSightShare : shootingShare;
+    // He sees whether the ball would go in from where he stands, as the
+    // computer does, but shoots from where his strategy says.
+    const bool onSight = strategy_ == Strategy::shootOnSight;
+    const double share = onSight ? onSightShare : shootingShare;
     if (grallow::cpu::groundDistance(at, middle) < share * reach &&
-        turnedAway(at, me->facingangle, middle) < shootingSlackDegrees)
+        grallow::cpu::shotGoesIn(m, side, at, me->facingangle, onSight ? 2 : 1))
         return Button::d;
     if (strategy_ == Strategy::passWhenPressed && grallow::cpu::pressureAt(m, side, at) < pressedWithin)
         return Button::s;

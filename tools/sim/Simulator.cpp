@@ -98,6 +98,7 @@ void Simulator::openMenus() {
     grallow::stadiumselect = 1;
     grallow::streetselect = 1;
     grallow::rulesselect = grallow::defaultRules;
+    grallow::levelselect = grallow::cpu::defaultLevel;
     device_->setEventReceiver(&menuReceiver_);
     grallow::Gamemenu.loadStartMenu(grallow::driver, grallow::guienv, grallow::skin, grallow::font, device_);
     menuMusic_ = grallow::startMenuMusic();
@@ -218,16 +219,20 @@ void Simulator::postJoystick() {
 
 // cpu t1|t2 on|off: the computer takes or gives back a team's controls.
 void Simulator::computer(const std::vector<std::string>& words) {
-    needWords(words, 3, 3);
+    needWords(words, 3, 4);
     if (words[1] != "t1" && words[1] != "t2")
         throw ScriptError("cpu takes t1 or t2");
     if (words[2] != "on" && words[2] != "off")
         throw ScriptError("expected on or off, got '" + words[2] + "'");
+    if (words.size() == 4 && (words[2] != "on" || !grallow::cpu::levelNamed(words[3])))
+        throw ScriptError("cpu ... on takes easy, normal or hard, not '" + words[3] + "'");
     grallow::Match& m = match();
     const int team = words[1] == "t1" ? 1 : 2;
     std::unique_ptr<grallow::TeamController>& computer = computers_[team - 1];
     if (words[2] == "on") {
-        computer = std::make_unique<grallow::cpu::CpuController>(m, team, seed_);
+        levels_[team - 1] = words.size() == 4 ? *grallow::cpu::levelNamed(words[3]) : grallow::cpu::defaultLevel;
+        computer = std::make_unique<grallow::cpu::CpuController>(m, team, seed_,
+                                                                 grallow::cpu::settingsOf(levels_[team - 1]));
     } else if (computer) {
         computer.reset();
         releaseComputerInput(team);
@@ -456,7 +461,8 @@ void Simulator::execute(const std::vector<std::string>& w) {
         // Computers already playing start again from the new seed (a person stays).
         for (int team = 1; team <= 2; ++team)
             if (dynamic_cast<grallow::cpu::CpuController*>(computers_[team - 1].get()))
-                computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(match(), team, seed_);
+                computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(
+                    match(), team, seed_, grallow::cpu::settingsOf(levels_[team - 1]));
     } else if (cmd == "monkey") {
         monkey(w);
     } else if (cmd == "frames") {

@@ -96,6 +96,8 @@ private:
     grallow::KeyboardController keyboard_{receiver_};
     grallow::JoystickController pad_{receiver_};
     std::unique_ptr<grallow::TeamController> computers_[2];
+    // The level each team's computer plays at, kept when a new seed restarts it.
+    grallow::cpu::Level levels_[2] = {grallow::cpu::defaultLevel, grallow::cpu::defaultLevel};
     // `events on`: every goal, restart and kick-off is printed as it happens.
     bool printEvents_ = false;
     std::uint64_t seed_ = 1;

@@ -1,0 +1,47 @@
+#include "cpu/CpuSettings.h"
+
+namespace grallow::cpu {
+
+namespace {
+
+struct LevelEntry {
+    Level level;
+    const char* name;
+    CpuSettings settings;
+};
+
+// Hard is the computer at its sharpest: every tackle and pass it sees, a
+// quarter of a second to answer.  The lower levels are slower, aim worse,
+// let holders run and dribble into a crowd.
+const LevelEntry levels[] = {
+    {Level::easy, "easy", {.reactionMs = 900, .steerMs = 350, .aimErrorDegrees = 20, .tackleChance = 0.15,
+                           .passChance = 0.3, .shotRange = 1}},
+    {Level::normal, "normal", {.reactionMs = 550, .steerMs = 200, .aimErrorDegrees = 12, .tackleChance = 0.5,
+                               .passChance = 0.7, .shotRange = 1}},
+    {Level::hard, "hard", {}},
+};
+
+} // namespace
+
+CpuSettings settingsOf(Level level) {
+    for (const LevelEntry& e : levels)
+        if (e.level == level)
+            return e.settings;
+    return {};
+}
+
+const char* levelName(Level level) {
+    for (const LevelEntry& e : levels)
+        if (e.level == level)
+            return e.name;
+    return "";
+}
+
+std::optional<Level> levelNamed(std::string_view name) {
+    for (const LevelEntry& e : levels)
+        if (name == e.name)
+            return e.level;
+    return std::nullopt;
+}
+
+} // namespace grallow::cpu
