@@ -43,8 +43,9 @@ bool restartPending(const MatchState& s) {
 void checkFreeBall(Match& m) {
     if (restartPending(m.state))
         return;
-    if (!tryTake(m, team1(m)))
-        tryTake(m, team2(m));
+    const int first = rulesBook(m.rules).firstToFreeBall(m);
+    if (!tryTake(m, teamSide(m, first)))
+        tryTake(m, teamSide(m, 3 - first));
 }
 
 } // namespace grallow

@@ -23,10 +23,25 @@ void afterFullActions(Match& m) {
 
 bool anyone(const Match&, int) { return true; }
 
+int teamOne(const Match&) { return 1; }
+
+// The nearer selected player; on a tie, each team in turn, tick by tick.
+int nearerToFreeBall(const Match& m) {
+    const irr::core::vector3df& b = m.state.ballPosition;
+    const auto distance = [&](int team) {
+        // The side view is only read here.
+        const irr::core::vector3df& at = teamSide(const_cast<Match&>(m), team).nodePosition;
+        return (at.X - b.X) * (at.X - b.X) + (at.Z - b.Z) * (at.Z - b.Z);
+    };
+    const irr::f32 d1 = distance(1), d2 = distance(2);
+    return d1 < d2 ? 1 : d2 < d1 ? 2 : 1 + int(m.ticks % 2);
+}
+
 int nobody(const Match&, const Side&) { return -1; }
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone};
-const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall};
+const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne};
+const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall,
+                     nearerToFreeBall};
 
 } // namespace
 

@@ -22,6 +22,9 @@ struct RulesBook {
     double farthestShot;
     // Whether a team's selected player may take the free ball near him.
     bool (*mayTakeFreeBall)(const Match& m, int team);
+    // Which team's selected player tries first when both are near the free
+    // ball in the same tick.
+    int (*firstToFreeBall)(const Match& m);
 };
 
 const RulesBook& rulesBook(Rules rules);

@@ -57,6 +57,12 @@ TeamCommand CpuPlayer::think(const Match& m, u32 now) {
 
     if (restartSide(m) == team_) {
         wanted_ = Button::none;
+        // After a goal the camera shows the scorer: the kick-off waits until
+        // it is back on the play, so that nobody misses the first seconds.
+        if (s.goalguard && (s.t1scored || s.t2scored)) {
+            restartAt_.reset();
+            return in;
+        }
         if (!restartAt_) {
             restartAt_ = now + u32(settings_.restartPauseMs * random_.between(0.8, 1.2));
             restartButton_ = ownRestart(m, side);
