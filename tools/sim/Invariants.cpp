@@ -100,7 +100,9 @@ std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computer
         if (!waiting_) {
             waiting_ = taker;
             waited_ = waitedForComputer_ = 0;
-        } else {
+        } else if (!s.t1scored && !s.t2scored) {
+            // While the camera shows a scorer the kick-off rightly waits:
+            // the wait counts from when it is back on the play.
             waited_ += frameMs;
             if (computerPlays[*taker - 1])
                 waitedForComputer_ += frameMs;

@@ -23,7 +23,8 @@ public:
     irr::u32 longestWait(int team) const { return longestWait_[team - 1]; }
     int restartsTaken(int team) const { return restartsTaken_[team - 1]; }
 
-    // A restart the computer plays for is taken within this much game time.
+    // A restart the computer plays for is taken within this much game time
+    // (a kick-off counted from the end of the goal's celebration).
     static constexpr irr::u32 restartBoundMs = 5000;
 
 private:
