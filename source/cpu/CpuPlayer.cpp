@@ -26,6 +26,9 @@ bool anyHolds(Player* const* players, int count) {
     return false;
 }
 
+// A holder must come this much closer to the goal to count as going on.
+constexpr double progressStep = 100;
+
 } // namespace
 
 CpuPlayer::CpuPlayer(int team, std::uint64_t seed, CpuSettings settings)
@@ -119,8 +122,15 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
         case Pass::lofted: return Button::a;
         case Pass::none: break;
         }
-        return shouldClear(m, side, at) ? Button::d : Button::none;
+        if (shouldClear(m, side, at))
+            return Button::d;
+        // Going nowhere: a long kick the way it faces moves the game on (a
+        // button that changed with every turn would never be answered).
+        if (stuck(m, side, now))
+            return Button::d;
+        return Button::none;
     }
+    progressSince_ = 0;
     const bool theyHaveIt = anyHolds(side.opponents, pn);
     if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90)
         return Button::a;  // tackle
@@ -153,6 +163,17 @@ std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& sid
     const core::vector3df ball = m.ball.position;
     const double seconds = std::fmin(interceptSeconds(at, ball, ball_.velocity()), 1.5);
     return directionToward(at, ball + ball_.velocity() * f32(seconds * 1000));
+}
+
+bool CpuPlayer::stuck(const Match& m, const Side& side, u32 now) {
+    const Goal goal = attackedGoal(m, side);
+    const core::vector3df middle(f32((goal.up + goal.down) / 2), 0, f32(goal.line));
+    const double toGoal = groundDistance(side.selectedPlayer()->getPosition(), middle);
+    if (progressSince_ == 0 || toGoal < bestToGoal_ - progressStep) {
+        bestToGoal_ = toGoal;
+        progressSince_ = now;
+    }
+    return now - progressSince_ > settings_.stuckMs;
 }
 
 bool CpuPlayer::answer(Button wanted, u32 now, TeamCommand& in) {

@@ -31,6 +31,8 @@ private:
 
     Button ownRestart(const Match& m, const Side& side);
     Button openPlayButton(const Match& m, const Side& side, irr::u32 now);
+    // Whether its holder has made no progress toward the goal for too long.
+    bool stuck(const Match& m, const Side& side, irr::u32 now);
     std::optional<Direction> runDirection(const Match& m, const Side& side);
     bool answer(Button wanted, irr::u32 now, TeamCommand& in);
     void press(Button button, TeamCommand& in);
@@ -59,6 +61,10 @@ private:
     Random moods_;
     bool tackling_ = true, passing_ = true;
     irr::u32 nextMood_ = 0;
+    // The closest its holder has come to the goal, and since when: a holder
+    // who has not come closer for a while is stuck and plays the ball on.
+    double bestToGoal_ = 0;
+    irr::u32 progressSince_ = 0;
     // Its own kick is on its way: no changing player to chase it.
     irr::u32 ownKickUntil_ = 0;
     // The ball as last seen, to judge where it is going.

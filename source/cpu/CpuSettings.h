@@ -27,6 +27,9 @@ struct CpuSettings {
     double passChance = 1;
     // The farthest it shoots from, as a share of how far the rules let it.
     double shotRange = 1;
+    // A holder who has come no closer to the goal for this long plays the
+    // ball on, whatever else it would do.
+    irr::u32 stuckMs = 3000;
 };
 
 enum class Level { easy, normal, hard };

@@ -126,12 +126,48 @@ std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computer
     return {};
 }
 
+std::string Invariants::checkProgress(Match& m, u32 frameMs, const bool computerPlays[2]) {
+    const MatchState& s = m.state;
+    // The designed match keeps its instant tackles, which two computers can
+    // trade back and forth: the checks hold under the full rules.
+    const bool bothComputers = computerPlays[0] && computerPlays[1] && m.rules == grallow::Rules::full;
+    const bool openPlay = !s.goalguard && restartsPending(s) == 0 && !s.t1scored && !s.t2scored;
+    const core::vector3df ball(m.ball.position.X, 0, m.ball.position.Z);
+    if (!bothComputers || !openPlay || !spot_ || spot_->getDistanceFrom(ball) > stuckReach) {
+        spot_ = ball;
+        nearSpot_ = 0;
+    } else {
+        nearSpot_ += frameMs;
+        if (nearSpot_ > stuckMs)
+            return "the ball stayed within " + std::to_string(int(stuckReach)) + " of " + at(*spot_) + " for " +
+                   std::to_string(nearSpot_) + " ms of open play";
+    }
+    if (!bothComputers) {
+        tackles_.clear();
+        return {};
+    }
+    for (const grallow::MatchEvent& e : m.events)
+        if (e.kind == grallow::MatchEvent::Kind::tackleWon)
+            tackles_.push_back({s.now, s.selectedplayer, s.selectedplayer2});
+    std::erase_if(tackles_, [&](const Tackle& t) { return s.now - t.at > 60000; });
+    for (const Tackle& t : tackles_) {
+        const auto same = std::count_if(tackles_.begin(), tackles_.end(),
+                                         [&](const Tackle& o) { return o.t1 == t.t1 && o.t2 == t.t2; });
+        if (same > tacklesPerMinute)
+            return std::to_string(same) + " tackles in a minute between team 1's player " + std::to_string(t.t1) +
+                   " and team 2's player " + std::to_string(t.t2);
+    }
+    return {};
+}
+
 std::string Invariants::check(Match& m, u32 frameMs, const bool computerPlays[2]) {
     std::string problem = checkPlayers(m);
     if (problem.empty())
         problem = checkNumbers(m);
     if (problem.empty())
         problem = checkRestarts(m, frameMs, computerPlays);
+    if (problem.empty())
+        problem = checkProgress(m, frameMs, computerPlays);
     return problem;
 }
 

@@ -24,8 +24,8 @@ Monkey::Monkey(Simulator& sim, std::uint64_t seed) : sim_(sim), random_(seed) {
 
 void Monkey::line(const std::string& text) { sim_.execute(split(text)); }
 
-// Each team is played by the computer about a third of the time, in
-// stretches of half a second to five seconds.
+// Each team is played by the computer about a third of the time, at any
+// level, in stretches of half a second to five seconds.
 void Monkey::startStretch() {
     stretchLeft_ = irr::u32(random_.between(500, 5000));
     for (int team = 1; team <= 2; ++team) {
@@ -33,7 +33,8 @@ void Monkey::startStretch() {
         if (computer == computerPlays_[team - 1])
             continue;
         computerPlays_[team - 1] = computer;
-        line(std::string("cpu t") + char('0' + team) + (computer ? " on" : " off"));
+        static const char* const levels[] = {" on easy", " on normal", " on hard"};
+        line(std::string("cpu t") + char('0' + team) + (computer ? levels[int(random_.between(0, 3)) % 3] : " off"));
         // Given back, team 1's keys are all up again (team 2's stick returns
         // to what the mashing last set).
         if (!computer && team == 1)
