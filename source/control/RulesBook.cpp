@@ -24,6 +24,9 @@ void afterFullActions(Match& m) {
 bool anyone(const Match&, int) { return true; }
 
 int teamOne(const Match&) { return 1; }
+bool never(const Match&) { return false; }
+// Every other tick, so that neither side acts first in every challenge.
+bool everyOtherTick(const Match& m) { return m.ticks % 2 == 1; }
 
 // The nearer selected player; on a tie, each team in turn, tick by tick.
 int nearerToFreeBall(const Match& m) {
@@ -39,9 +42,9 @@ int nearerToFreeBall(const Match& m) {
 
 int nobody(const Match&, const Side&) { return -1; }
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne};
+const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false};
 const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall,
-                     nearerToFreeBall};
+                     nearerToFreeBall, everyOtherTick, true};
 
 } // namespace
 

@@ -25,6 +25,11 @@ struct RulesBook {
     // Which team's selected player tries first when both are near the free
     // ball in the same tick.
     int (*firstToFreeBall)(const Match& m);
+    // Whether team 2's controls and actions go first in this tick.
+    bool (*team2First)(const Match& m);
+    // Whether both sides take up positions in the same shape (else each in
+    // its own, as first made).
+    bool sameShape;
 };
 
 const RulesBook& rulesBook(Rules rules);

@@ -64,16 +64,18 @@ void tick(Match& m) {
     // The tick's calls, in their fixed order.
     checkCamera(m);
     setCamera(m);
-    checkDirectionTeam1(m);
-    checkDirectionTeam2(m);
+    // Each pair of twin calls in the order the rules say for this tick.
+    const bool team2First = rules.team2First(m);
+    const auto both = [&](void (*team1Call)(Match&), void (*team2Call)(Match&)) {
+        (team2First ? team2Call : team1Call)(m);
+        (team2First ? team1Call : team2Call)(m);
+    };
+    both(checkDirectionTeam1, checkDirectionTeam2);
     sc.t1players[s.selectedplayer]->setAnimationSpeed(1);
     sc.t2players[s.selectedplayer2]->setAnimationSpeed(1);
-    checkButtonSTeam1(m);
-    checkButtonSTeam2(m);
-    checkButtonDTeam1(m);
-    checkButtonDTeam2(m);
-    checkButtonATeam1(m);
-    checkButtonATeam2(m);
+    both(checkButtonSTeam1, checkButtonSTeam2);
+    both(checkButtonDTeam1, checkButtonDTeam2);
+    both(checkButtonATeam1, checkButtonATeam2);
     rules.afterActions(m);
     checkFreeBall(m);
     checkGoalLineLeft(m);

@@ -1,6 +1,7 @@
 #include "teamlogic/ZonePositioning.h"
 
 #include "control/Possession.h"
+#include "control/RulesBook.h"
 #include "teamlogic/MovementRule.h"
 #include "teamlogic/TeamLogic.h"
 #include "teamlogic/ZoneTargets.h"
@@ -36,6 +37,16 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
 
     core::vector3df t1pos[maxPlayers], t2pos[maxPlayers];
     targets(*zone, set, lines, ballposition.X, ballposition.Z, t1pos, t2pos);
+    // Both sides in one shape: team 1 stands where team 2 would, were the
+    // pitch turned round, so that neither side's shape is the better one.
+    const std::optional<int> turned = zoneOf(-ballposition.X, -ballposition.Z, lines);
+    if (rulesBook(m.rules).sameShape && turned) {
+        core::vector3df asTeam2[maxPlayers], unused[maxPlayers];
+        targets(*turned, ballSetFor(*turned, t2hasball, t1hasball), lines, -ballposition.X, -ballposition.Z, unused,
+                asTeam2);
+        for (int i = 0; i < players; ++i)
+            t1pos[i] = core::vector3df(-asTeam2[i].X, 0, -asTeam2[i].Z);
+    }
 
     struct Team {
         Player** players;
