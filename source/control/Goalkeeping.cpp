@@ -139,7 +139,7 @@ std::optional<Crossing> crossingOf(const BallFlight& flight, f32 line, int outwa
 
 SaveReach saveReach(u32 msSinceKick, f32 goalWidth) {
     const bool timeToDive = msSinceKick >= reactionMs + diveMs;
-    const f32 scale = std::pow(goalWidth / bigGoalWidth, 0.75f);
+    const f32 scale = std::pow(goalWidth / bigGoalWidth, 0.7f);
     return {scale * standingReach, scale * (standingReach + (timeToDive ? diveReach : 0))};
 }
 
@@ -235,23 +235,31 @@ bool keep(Match& m, Side& side) {
         save(m, side, keeper, g, shot->crossing.at, nearAPost && groundSpeed(m.ball.flight) >= hardShot);
         return true;
     }
-    if (m.ball.flying || anyHolds(side, m.scene.pn) || s.goalguard || restartSide(m))
+    if (s.goalguard || restartSide(m))
         return false;
-    // A ball on the ground near his goal: he comes off his line toward it.
+    // A ball on the ground that his side does not hold: he may go for it.
+    const bool theirs = !m.ball.flying && !anyHolds(side, m.scene.pn);
+    // On the street nobody stands in goal: the player nearest it keeps it
+    // wherever the ball is and whoever has it.
+    const bool street = m.scene.mode == STREET;
+    if (!theirs && !street)
+        return false;
+    // The ball near his goal: he comes off his line toward it.
     const f32 out = -behind(ball, g.line, g.outward);
     const core::vector3df mouth((g.up + g.down) / 2, 0, g.line);
-    // On the street nobody stands in goal: the player nearest it keeps it
-    // wherever the ball is.
-    const f32 threatWithin = m.scene.mode == STREET ? 2 * std::fabs(g.line) : dribbleThreat;
+    const f32 threatWithin = street ? 2 * std::fabs(g.line) : dribbleThreat;
     if (out > threatWithin || out < 0)
         return false;
     core::vector3df toBall(ball.X - mouth.X, 0, ball.Z - mouth.Z);
     const core::vector3df keeperAt = from ? *from : side.players[keeper]->getPosition();
     const bool goalSide = keeperAt.getDistanceFromSQ(mouth) < toBall.getLengthSQ();
-    const bool rush = goalSide && out < rushWithin && std::fabs(ball.X - mouth.X) < (g.up - g.down) / 2 + rushWide;
+    const bool rush =
+        theirs && goalSide && out < rushWithin && std::fabs(ball.X - mouth.X) < (g.up - g.down) / 2 + rushWide;
     if (!rush)
         toBall.setLength(std::min(comeOut, comeOutShare * toBall.getLength()));
     stepToward(m, side, keeper, from, mouth + toBall);
+    if (!theirs)
+        return false;
     const core::vector3df at = side.players[keeper]->getPosition();
     if (core::vector2df(at.X - ball.X, at.Z - ball.Z).getLength() > atFeetReach * (g.up - g.down) / bigGoalWidth)
         return false;

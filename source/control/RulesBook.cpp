@@ -44,7 +44,7 @@ int nobody(const Match&, const Side&) { return -1; }
 
 const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false};
 const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall,
-                     nearerToFreeBall, everyOtherTick, true};
+                     nearerToFreeBall, everyOtherTick, false};
 
 } // namespace
 

@@ -13,7 +13,7 @@ using namespace irr;
 
 namespace {
 
-constexpr u32 slideMs = 300, recoveryMs = 500, downMs = 1000;
+constexpr u32 slideMs = 300, recoveryMs = 700, downMs = 1500;
 constexpr f32 slideSpeed = 420;  // units per second along his facing
 constexpr f32 reach = 40;
 // From behind: sliding within 60 degrees of the way the holder faces.

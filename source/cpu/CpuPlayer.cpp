@@ -124,13 +124,15 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
         }
         if (shouldClear(m, side, at))
             return Button::d;
-        // Going nowhere: a long kick the way it faces moves the game on (a
-        // button that changed with every turn would never be answered).
-        if (stuck(m, side, now))
+        // Going nowhere: it turns for the goal and kicks long once it faces
+        // up the pitch, never back over its own line.
+        stuck_ = stuck(m, side, now);
+        if (stuck_ && std::cos(me->facingangle * 3.14159265358979 / 180) * attackedGoal(m, side).forward > 0.3)
             return Button::d;
         return Button::none;
     }
     progressSince_ = 0;
+    stuck_ = false;
     const bool theyHaveIt = anyHolds(side.opponents, pn);
     if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90)
         return Button::a;  // tackle
@@ -158,7 +160,8 @@ std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& sid
         return directionToward(at, mark);
     }
     if (me->hasball)
-        return dribbleDirection(m, side, at);
+        return stuck_ ? directionToward(at, core::vector3df(0, 0, f32(attackedGoal(m, side).line)))
+                      : dribbleDirection(m, side, at);
     // Run to where the ball will be by the time he gets there.
     const core::vector3df ball = m.ball.position;
     const double seconds = std::fmin(interceptSeconds(at, ball, ball_.velocity()), 1.5);

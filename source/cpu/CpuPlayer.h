@@ -65,6 +65,7 @@ private:
     // who has not come closer for a while is stuck and plays the ball on.
     double bestToGoal_ = 0;
     irr::u32 progressSince_ = 0;
+    bool stuck_ = false;
     // Its own kick is on its way: no changing player to chase it.
     irr::u32 ownKickUntil_ = 0;
     // The ball as last seen, to judge where it is going.

@@ -16,8 +16,8 @@ struct LevelEntry {
 const LevelEntry levels[] = {
     {Level::easy, "easy", {.reactionMs = 900, .steerMs = 350, .aimErrorDegrees = 20, .tackleChance = 0.15,
                            .passChance = 0.3, .shotRange = 1}},
-    {Level::normal, "normal", {.reactionMs = 550, .steerMs = 200, .aimErrorDegrees = 12, .tackleChance = 0.5,
-                               .passChance = 0.7, .shotRange = 1}},
+    {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .tackleChance = 0.75,
+                               .passChance = 0.85, .shotRange = 1}},
     {Level::hard, "hard", {}},
 };
 
