@@ -8,7 +8,7 @@ game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
 log="$E2E_OUT/watch_frames.log"
-start_game "$game" --ground 1 --team1 cpu --team2 cpu --seed 1 --frame-log "$log"
+start_game "$game" --ground 1 --team1 cpu --team2 cpu --seed 3 --frame-log "$log"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start without the menus"
 
 wait_log "$win" "$log" '^event goal team [12] ' 90 ||
