@@ -199,7 +199,9 @@ void save(Match& m, Side& side, int keeper, const Goal& g, const core::vector3df
 bool keep(Match& m, Side& side) {
     const MatchState& s = m.state;
     const Goal g = defendedGoal(m, side);
-    const int keeper = goalkeeper(m, side) == side.selected ? -1 : goalkeeper(m, side);
+    // Nobody keeps goal while a person steers the one who would.
+    const int chosen = goalkeeper(m, side);
+    const int keeper = chosen == side.selected ? -1 : chosen;
     KeeperState& ks = m.keepers[side.team - 1];
     // He goes on from where he went in the last tick, if he was meeting
     // the ball then.
