@@ -175,12 +175,6 @@ void stepToward(Match& m, const Side& side, int keeper, const std::optional<core
     side.labels[keeper]->setPosition(core::vector3df(at.X, 120, at.Z));
 }
 
-bool anyHolds(const Side& side, int pn) {
-    for (int i = 0; i < pn; ++i)
-        if (side.players[i]->hasball)
-            return true;
-    return false;
-}
 
 // Saved in his hands or parried wide, and noted.
 void save(Match& m, Side& side, int keeper, const Goal& g, const core::vector3df& at, bool parried) {
@@ -240,7 +234,7 @@ bool keep(Match& m, Side& side) {
     if (s.goalguard || restartSide(m))
         return false;
     // A ball on the ground that his side does not hold: he may go for it.
-    const bool theirs = !m.ball.flying && !anyHolds(side, m.scene.pn);
+    const bool theirs = !m.ball.flying && !teamHoldsBall(side.players, m.scene.pn);
     // On the street nobody stands in goal: the player nearest it keeps it
     // wherever the ball is and whoever has it.
     const bool street = m.scene.mode == STREET;

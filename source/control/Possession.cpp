@@ -11,11 +11,6 @@ using namespace irr;
 
 namespace {
 
-f32 groundDistance(const core::vector3df& a, const core::vector3df& b) {
-    const f32 dx = a.X - b.X, dz = a.Z - b.Z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-
 // Team `side` takes the ball unless the other selected player holds it: a
 // holder keeps it however close the other comes.
 bool tryTake(Match& m, Side side) {

@@ -19,11 +19,6 @@ constexpr f32 reach = 40;
 // From behind: sliding within 60 degrees of the way the holder faces.
 constexpr f32 behindCosine = 0.5f;
 
-f32 groundDistance(const core::vector3df& a, const core::vector3df& b) {
-    const f32 dx = a.X - b.X, dz = a.Z - b.Z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-
 // The winner has the ball at his feet, where he dribbles it, even when it
 // was in the air: its flight ends here.
 void winBall(Match& m, Side& side) {

@@ -19,12 +19,6 @@ namespace {
 // do; it only ever reads it.
 Side sideOf(const Match& m, int team) { return teamSide(const_cast<Match&>(m), team); }
 
-bool anyHolds(Player* const* players, int count) {
-    for (int i = 0; i < count; ++i)
-        if (players[i]->hasball)
-            return true;
-    return false;
-}
 
 // A holder must come this much closer to the goal to count as going on.
 constexpr double progressStep = 100;
@@ -133,7 +127,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     }
     progressSince_ = 0;
     stuck_ = false;
-    const bool theyHaveIt = anyHolds(side.opponents, pn);
+    const bool theyHaveIt = teamHoldsBall(side.opponents, pn);
     if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90)
         return Button::a;  // tackle
     if (!theyHaveIt && now < ownKickUntil_)

@@ -56,4 +56,12 @@ private:
 irr::scene::IAnimatedMeshSceneNode* createPlayerNode(irr::scene::ISceneManager* smgr, irr::video::IVideoDriver* driver,
                                                      const Player& player, bool redKit);
 
+// True when any of players[0..count-1] holds the ball.
+inline bool teamHoldsBall(Player* const* players, int count) {
+    for (int i = 0; i < count; ++i)
+        if (players[i]->hasball)
+            return true;
+    return false;
+}
+
 } // namespace grallow

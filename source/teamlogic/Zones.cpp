@@ -31,11 +31,5 @@ BallSet ballSetFor(int zone, bool t1hasball, bool t2hasball) {
     return t1hasball ? BallSet::team1Ball : BallSet::team2Ball;
 }
 
-bool teamHoldsBall(Player* const* players, int count) {
-    for (int i = 0; i < count; ++i)
-        if (players[i]->getBallPossession())
-            return true;
-    return false;
-}
 
 } // namespace grallow

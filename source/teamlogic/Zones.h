@@ -34,7 +34,5 @@ enum class BallSet { team1Ball = 0, team2Ball = 1 };
 // the defenders of that half count as holding it.
 BallSet ballSetFor(int zone, bool t1hasball, bool t2hasball);
 
-// True when any of players[0..count-1] holds the ball.
-bool teamHoldsBall(Player* const* players, int count);
 
 } // namespace grallow
