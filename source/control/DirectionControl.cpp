@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "control/ControlPad.h"
+#include "control/RulesBook.h"
 #include "match/Side.h"
 #include "pitch/Movement.h"
 
@@ -39,7 +40,7 @@ void runSelected(Match& m, Side side, std::optional<Direction> direction) {
         Player* p = side.players[side.selected];
         step(side.nodePosition, *direction, s.frameDeltaTime, *m.scene.stat);
         p->setAnimationSpeed(30);
-        p->facingangle = turnToward(*direction, p->facingangle, s.frameDeltaTime);
+        p->facingangle = turnToward(*direction, p->facingangle, s.frameDeltaTime, {rulesBook(m.rules).evenTurns, side.attackAngle});
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));
         if (p->hasball) {
             const double a = p->facingangle * pi / 180;

@@ -42,9 +42,9 @@ int nearerToFreeBall(const Match& m) {
 
 int nobody(const Match&, const Side&) { return -1; }
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false};
+const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false};
 const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall,
-                     nearerToFreeBall, everyOtherTick, false};
+                     nearerToFreeBall, everyOtherTick, true, true};
 
 } // namespace
 

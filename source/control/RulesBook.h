@@ -3,6 +3,7 @@
 // match and the full rules differ only in these steps of a tick.
 #include "match/Match.h"
 #include "match/Side.h"
+#include "pitch/Movement.h"
 
 namespace grallow {
 
@@ -27,9 +28,12 @@ struct RulesBook {
     int (*firstToFreeBall)(const Match& m);
     // Whether team 2's controls and actions go first in this tick.
     bool (*team2First)(const Match& m);
-    // Whether both sides take up positions in the same shape (else each in
-    // its own, as first made).
-    bool sameShape;
+    // Whether both sides are made alike, each the other's mirror image in
+    // the halfway line: one shape and one pace for each place (else each
+    // team in its own, as first made).
+    bool mirroredSides;
+    // Whether players turn evenly (see Turning).
+    bool evenTurns;
 };
 
 const RulesBook& rulesBook(Rules rules);

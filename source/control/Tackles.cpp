@@ -87,9 +87,12 @@ void slideOn(Match& m) {
         m.scene.stat->keepOnFloor(side.nodePosition);
         won[team - 1] = winningReach(m, side, teamSide(m, 3 - team).nodePosition);
     }
-    // Both in reach in the same tick: the closer tackler wins.
+    // Both in reach in the same tick: the closer tackler wins; exactly as
+    // close, each team in turn, tick by tick.
     int winner = 0;
-    if (won[0] >= 0 && (won[1] < 0 || won[0] <= won[1]))
+    if (won[0] >= 0 && won[1] >= 0)
+        winner = won[0] < won[1] ? 1 : won[1] < won[0] ? 2 : 1 + int(m.ticks % 2);
+    else if (won[0] >= 0)
         winner = 1;
     else if (won[1] >= 0)
         winner = 2;

@@ -75,14 +75,32 @@ f32 stepWithin(f32 value, int sign, double delta, int line) {
     return moved;
 }
 
+
+// +1 or -1: the way round through the heading nearer the attacked goal's,
+// and through up (90) when both are as near.
+int rightRoundWay(int a, int attackAngle) {
+    const double toRadians = 3.14159265358979 / 180;
+    const auto score = [&](int way) {
+        const double middle = (a + 90 * way) * toRadians;
+        return std::cos(middle - attackAngle * toRadians) * 2 + std::sin(middle);
+    };
+    return score(+1) >= score(-1) ? +1 : -1;
+}
+
 } // namespace
 
-int turnToward(Direction direction, int a, f32 frameDeltaTime) {
+int turnToward(Direction direction, int a, f32 frameDeltaTime, Turning turning) {
     const TurnRule& rule = turnRules[int(direction)];
+    if (turning.even && ((rule.target - a) % 360 + 360) % 360 == 180) {
+        const int way = rightRoundWay(a, turning.attackAngle);
+        a = int(std::lround(f32(a) + f32(way) * frameDeltaTime * 700));
+        return (a % 360 + 360) % 360;
+    }
     for (const TurnRow& row : rule.rows) {
         if (!row.when.holds(a))
             continue;
-        a = int(f32(a) + f32(row.step) * frameDeltaTime * 700);
+        const f32 turned = f32(a) + f32(row.step) * frameDeltaTime * 700;
+        a = turning.even ? int(std::lround(turned)) : int(turned);
         if (row.snap.holds(a))
             a = rule.target;
         break;
@@ -95,7 +113,7 @@ int turnToward(Direction direction, int a, f32 frameDeltaTime) {
 }
 
 void go(Direction direction, Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED,
-        const f32& frameDeltaTime, Stadium* stat) {
+        const f32& frameDeltaTime, Stadium* stat, Turning turning) {
     core::vector3df nodePosition = playa->getPosition();
     const Heading h = headings[int(direction)];
     double s = playa->getSpeed() * 0.1 * MOVEMENT_SPEED * frameDeltaTime;
@@ -104,7 +122,7 @@ void go(Direction direction, Player* playa, NameLabel* playername, const f32& MO
     nodePosition.X = stepWithin(nodePosition.X, h.x, s, h.x > 0 ? stat->getUpLine() : stat->getDownLine());
     nodePosition.Z = stepWithin(nodePosition.Z, h.z, s, h.z > 0 ? stat->getLeftLine() : stat->getRightLine());
     playa->setAnimationSpeed(30);
-    playa->facingangle = turnToward(direction, playa->facingangle, frameDeltaTime);
+    playa->facingangle = turnToward(direction, playa->facingangle, frameDeltaTime, turning);
     playa->setRotation(core::vector3df(0, f32(playa->facingangle), 0));
     playa->setPosition(nodePosition);
     const core::vector3df p = playa->getPosition();

@@ -13,10 +13,20 @@ namespace grallow {
 
 enum class Direction { left, upleft, up, upright, right, downright, down, downleft };
 
+// How a player turns.  As first made, a step is truncated to whole degrees,
+// so that a turn one way round is a degree a step quicker than the other,
+// and the bounds of each rule decide which way an exactly opposite angle
+// turns.  Even turns are alike both ways round, and a player turning right
+// round turns through the way his team attacks (then through up): no side
+// turns quicker or better than its mirror image in the halfway line.
+struct Turning {
+    bool even = false;
+    int attackAngle = 0;  // the heading of the goal his team attacks
+};
+
 // Turns `angle` one step toward `direction` by the turning rule: the shorter
-// way round, snapping onto the target when a step crosses it.  The bounds of
-// each rule decide which way an exactly opposite angle turns.
-int turnToward(Direction direction, int angle, irr::f32 frameDeltaTime);
+// way round, snapping onto the target when a step crosses it.
+int turnToward(Direction direction, int angle, irr::f32 frameDeltaTime, Turning turning = {});
 
 using irr::f32;
 
@@ -31,7 +41,7 @@ void godownleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED,
 
 // Any of the eight above, by direction.
 void go(Direction direction, Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED,
-        const f32& frameDeltaTime, Stadium* stat);
+        const f32& frameDeltaTime, Stadium* stat, Turning turning = {});
 
 // Stops the running animation; the player neither moves nor turns.
 void hold(Player* playa);

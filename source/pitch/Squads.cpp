@@ -35,7 +35,7 @@ const wchar_t* const team2Names[11] = {L"Rurik", L"Emeric", L"Tassilo", L"Jory",
 
 int playersPerTeam(gamemode mode) { return mode == STREET ? 3 : 11; }
 
-void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode mode) {
+void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode mode, bool samePace) {
     if (mode != CLASSIC && mode != STREET)
         return;
     const int pn = playersPerTeam(mode);
@@ -49,7 +49,7 @@ void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode
             else if (team == 1)
                 body = classicTeam1[i];
             else
-                body.s = classicTeam2Speeds[i];
+                body.s = samePace ? classicTeam1[i].s : classicTeam2Speeds[i];
             players[i] =
                 new Player(body.h, body.w, body.s, startAngle(team, i), kickOffSpot(mode, *stat, ownLine, i, team == 1));
         }

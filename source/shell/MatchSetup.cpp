@@ -1,5 +1,6 @@
 #include "shell/MatchSetup.h"
 
+#include "control/RulesBook.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/Squads.h"
@@ -62,7 +63,7 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigne
 
     sc.stat = buildStadium(*findGround(stadiumselect), sc.smgr);
     sc.pn = playersPerTeam(mode);
-    loadPlayers(sc.t1players, sc.t2players, sc.stat, mode);
+    loadPlayers(sc.t1players, sc.t2players, sc.stat, mode, rulesBook(rules).mirroredSides);
     createPlayerNodes(sc);
     for (int i = 0; i < sc.pn; ++i) {
         sc.namearray1[i] = team1Names[i];

@@ -37,15 +37,17 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
 
     core::vector3df t1pos[maxPlayers], t2pos[maxPlayers];
     targets(*zone, set, lines, ballposition.X, ballposition.Z, t1pos, t2pos);
-    // Both sides in one shape: team 1 stands where team 2 would, were the
-    // pitch turned round, so that neither side's shape is the better one.
-    const std::optional<int> turned = zoneOf(-ballposition.X, -ballposition.Z, lines);
-    if (rulesBook(m.rules).sameShape && turned) {
-        core::vector3df asTeam2[maxPlayers], unused[maxPlayers];
-        targets(*turned, ballSetFor(*turned, t2hasball, t1hasball), lines, -ballposition.X, -ballposition.Z, unused,
-                asTeam2);
+    // Both sides in one shape: team 2 stands where team 1 would, seen in
+    // the mirror of the halfway line (the grounds are built symmetric in it),
+    // so that neither side's shape is the better one.
+    const RulesBook& rules = rulesBook(m.rules);
+    const std::optional<int> mirrored = zoneOf(ballposition.X, -ballposition.Z, lines);
+    if (rules.mirroredSides && mirrored) {
+        core::vector3df asTeam1[maxPlayers], unused[maxPlayers];
+        targets(*mirrored, ballSetFor(*mirrored, t2hasball, t1hasball), lines, ballposition.X, -ballposition.Z, asTeam1,
+                unused);
         for (int i = 0; i < players; ++i)
-            t1pos[i] = core::vector3df(-asTeam2[i].X, 0, -asTeam2[i].Z);
+            t2pos[i] = core::vector3df(asTeam1[i].X, 0, -asTeam1[i].Z);
     }
 
     struct Team {
@@ -54,14 +56,15 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
         int selected;
         const core::vector3df* pos;
         std::optional<core::vector3df>* recorded;
+        int attackAngle;
     };
-    const Team teams[2] = {{sc.t1players, sc.playernames, s.selectedplayer, t1pos, m.t1targets},
-                           {sc.t2players, sc.playernames2, s.selectedplayer2, t2pos, m.t2targets}};
+    const Team teams[2] = {{sc.t1players, sc.playernames, s.selectedplayer, t1pos, m.t1targets, 0},
+                           {sc.t2players, sc.playernames2, s.selectedplayer2, t2pos, m.t2targets, 180}};
     for (const Team& team : teams) {
         for (int i = 0; i < players; ++i) {
             team.recorded[i] = team.pos[i];
             followTarget(team.players[i], team.labels[i], team.pos[i], i == team.selected, MOVEMENT_SPEED,
-                         s.frameDeltaTime, sc.stat);
+                         s.frameDeltaTime, sc.stat, {rules.evenTurns, team.attackAngle});
         }
     }
 }

@@ -1,0 +1,133 @@
+// Fair sides: a match and its mirror image in the halfway line, with the
+// teams' places swapped, play out as mirror images of each other.  The
+// grounds are built symmetric in that line, so any difference is a rule,
+// a table or a computer that favours one colour.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "SimFixture.h"
+#include "cpu/CpuPlayer.h"
+
+using namespace irr;
+using namespace grallow;
+
+namespace {
+
+core::vector3df mirrored(const core::vector3df& v) { return {v.X, v.Y, -v.Z}; }
+int mirroredFacing(int a) { return ((180 - a) % 360 + 360) % 360; }
+
+struct Opening {
+    const char* mode;
+    int holder;                 // team 1's player on the ball
+    core::vector3df holderAt;   // where he stands
+    int holderFacing;
+    int chaser;                 // team 2's selected player
+    core::vector3df chaserAt;
+    int chaserFacing;
+};
+
+class MirrorMatch {
+public:
+    std::ostringstream out;
+    sim::Simulator sim{out};
+    void run(const std::string& line) { sim.execute(test::words(line)); }
+    Match& m() { return sim.match(); }
+    Player* player(int team, int i) { return (team == 1 ? m().scene.t1players : m().scene.t2players)[i]; }
+};
+
+void start(MirrorMatch& a, const Opening& o) {
+    a.run(std::string("mode ") + o.mode);
+    a.run("rules full");
+    // The computer at its sharpest, with a steady aim: the random part of
+    // its judgement is drawn per team and would not be mirrored.
+    cpu::CpuSettings steady;
+    steady.aimErrorDegrees = 0;
+    for (int team = 1; team <= 2; ++team)
+        a.sim.playTeam(team, std::make_unique<cpu::CpuController>(a.m(), team, 1, steady));
+    a.m().state.goalguard = false;
+    a.run("place t1 " + std::to_string(o.holder) + " " + std::to_string(o.holderAt.X) + " " +
+          std::to_string(o.holderAt.Z) + " " + std::to_string(o.holderFacing));
+    a.run("place t2 " + std::to_string(o.chaser) + " " + std::to_string(o.chaserAt.X) + " " +
+          std::to_string(o.chaserAt.Z) + " " + std::to_string(o.chaserFacing));
+    a.m().state.selectedplayer = o.holder;
+    a.m().state.selectedplayer2 = o.chaser;
+    a.player(1, o.holder)->hasball = true;
+    const double rad = o.holderFacing * 3.14159265 / 180;
+    a.run("place ball " + std::to_string(o.holderAt.X + 30 * std::sin(rad)) + " 0 " +
+          std::to_string(o.holderAt.Z + 30 * std::cos(rad)));
+}
+
+// B becomes A's mirror image with the teams' places swapped, a tick later
+// so that the side that acts first in a tick is mirrored too.
+void mirrorInto(MirrorMatch& a, MirrorMatch& b) {
+    for (int team = 1; team <= 2; ++team)
+        for (int i = 0; i < a.m().scene.pn; ++i) {
+            Player* from = a.player(team, i);
+            Player* to = b.player(3 - team, i);
+            to->setPosition(mirrored(from->getPosition()));
+            to->facingangle = mirroredFacing(from->facingangle);
+            to->hasball = from->hasball;
+        }
+    b.m().state.selectedplayer = a.m().state.selectedplayer2;
+    b.m().state.selectedplayer2 = a.m().state.selectedplayer;
+    b.m().ball.position = mirrored(a.m().ball.position);
+    b.m().ballPathStart = b.m().previous.ball = b.m().ball.position;
+    for (int i = 0; i < a.m().scene.pn; ++i) {
+        b.m().previous.t1[i] = b.player(1, i)->getPosition();
+        b.m().previous.t2[i] = b.player(2, i)->getPosition();
+    }
+    b.m().ticks = a.m().ticks + 1;
+}
+
+std::string firstDifference(MirrorMatch& a, MirrorMatch& b) {
+    for (int team = 1; team <= 2; ++team)
+        for (int i = 0; i < a.m().scene.pn; ++i) {
+            const Player* p = a.player(team, i);
+            const Player* q = b.player(3 - team, i);
+            const core::vector3df d = p->getPosition() - mirrored(q->getPosition());
+            if (d.getLength() > 0.5f || p->hasball != q->hasball ||
+                mirroredFacing(p->facingangle) != mirroredFacing(mirroredFacing(q->facingangle)))
+                return "team " + std::to_string(team) + " player " + std::to_string(i) + " at (" +
+                       std::to_string(p->getPosition().X) + ", " + std::to_string(p->getPosition().Z) + ") facing " +
+                       std::to_string(p->facingangle) + (p->hasball ? " with ball" : "") + "; mirror at (" +
+                       std::to_string(q->getPosition().X) + ", " + std::to_string(-q->getPosition().Z) +
+                       ") facing " + std::to_string(mirroredFacing(q->facingangle)) +
+                       (q->hasball ? " with ball" : "");
+        }
+    const core::vector3df d = a.m().ball.position - mirrored(b.m().ball.position);
+    if (d.getLength() > 0.5f)
+        return "the ball";
+    if (a.m().state.t1score != b.m().state.t2score || a.m().state.t2score != b.m().state.t1score)
+        return "the score";
+    return "";
+}
+
+TEST(MirrorMatch, PlaysAsItsMirrorImage) {
+    const Opening openings[] = {
+        {"classic", 3, {300, 0, 400}, 0, 4, {250, 0, 600}, 180},
+        {"classic", 7, {-500, 0, -900}, 45, 2, {-300, 0, -700}, 200},
+        {"street", 0, {200, 0, 100}, 0, 1, {100, 0, 300}, 180},
+    };
+    for (const Opening& o : openings) {
+        MirrorMatch a, b;
+        start(a, o);
+        start(b, o);
+        mirrorInto(a, b);
+        std::string diff;
+        int tick = 0;
+        // Long enough for each opening's dribble, turns, chase and change of
+        // shape; beyond a few seconds rounding in the last bit of a float
+        // (cosines of mirrored angles) tells the two apart.
+        for (; tick < 200 && diff.empty(); ++tick) {
+            a.run("ticks 1");
+            b.run("ticks 1");
+            diff = firstDifference(a, b);
+        }
+        EXPECT_EQ(diff, "") << o.mode << " opening with player " << o.holder << ": after " << tick << " ticks";
+    }
+}
+
+} // namespace
