@@ -34,8 +34,9 @@ constexpr f32 hardShot = 1.4f, nearPost = 45;
 // line toward it, by a share of its distance up to `comeOut`: he narrows
 // the angle, and takes the ball from a dribbler who comes within his reach.
 constexpr f32 dribbleThreat = 500, comeOut = 120, comeOutShare = 0.35f;
-// Closer still and in front of the goal, he rushes at the ball.
-constexpr f32 rushWithin = 300, rushWide = 150;
+// Closer still (KeeperState::rushWithin) and in front of the goal, he
+// rushes at the ball.
+constexpr f32 rushWide = 150;
 // He takes the ball from a dribbler's feet this close.
 constexpr f32 atFeetReach = 55;
 
@@ -250,7 +251,7 @@ bool keep(Match& m, Side& side) {
     const core::vector3df keeperAt = from ? *from : side.players[keeper]->getPosition();
     const bool goalSide = keeperAt.getDistanceFromSQ(mouth) < toBall.getLengthSQ();
     const bool rush =
-        theirs && goalSide && out < rushWithin && std::fabs(ball.X - mouth.X) < (g.up - g.down) / 2 + rushWide;
+        theirs && goalSide && out < ks.rushWithin && std::fabs(ball.X - mouth.X) < (g.up - g.down) / 2 + rushWide;
     if (!rush)
         toBall.setLength(std::min(comeOut, comeOutShare * toBall.getLength()));
     stepToward(m, side, keeper, from, mouth + toBall);

@@ -76,8 +76,11 @@ private:
 // match as the last tick left it.
 class CpuController : public TeamController {
 public:
-    CpuController(const Match& m, int team, std::uint64_t seed, CpuSettings settings = {})
-        : match_(m), player_(team, seed, settings) {}
+    // Its level also sets how its side's keeper plays.
+    CpuController(Match& m, int team, std::uint64_t seed, CpuSettings settings = {})
+        : match_(m), player_(team, seed, settings) {
+        m.keepers[team - 1].rushWithin = settings.keeperRushWithin;
+    }
     // The tick about to run is one tick past the last (`then` is set
     // before the first tick too).
     TeamCommand command() override { return player_.think(match_, match_.state.then + tickMs); }

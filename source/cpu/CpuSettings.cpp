@@ -15,9 +15,9 @@ struct LevelEntry {
 // let holders run and dribble into a crowd.
 const LevelEntry levels[] = {
     {Level::easy, "easy", {.reactionMs = 900, .steerMs = 350, .aimErrorDegrees = 20, .tackleChance = 0.15,
-                           .passChance = 0.3, .shotRange = 1}},
+                           .passChance = 0.3, .shotRange = 1, .keeperRushWithin = 0}},
     {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .tackleChance = 0.75,
-                               .passChance = 0.85, .shotRange = 1}},
+                               .passChance = 0.85, .shotRange = 1, .keeperRushWithin = 280}},
     {Level::hard, "hard", {}},
 };
 

@@ -30,6 +30,9 @@ struct CpuSettings {
     // A holder who has come no closer to the goal for this long plays the
     // ball on, whatever else it would do.
     irr::u32 stuckMs = 3000;
+    // How near his line its keeper rushes at a loose ball in front of goal:
+    // a slack keeper waits for the shot, and a dribbler can walk it in.
+    irr::f32 keeperRushWithin = 300;
 };
 
 enum class Level { easy, normal, hard };

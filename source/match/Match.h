@@ -107,6 +107,9 @@ struct KeeperState {
     int keeper = -1;  // who kept goal in the last tick
     // Where his last kick out of his hands left them, while it is close.
     std::optional<irr::core::vector3df> kickedFrom;
+    // How near his line a loose ball in front of his goal draws him to rush
+    // at it.  The computer's level sets it for the side it plays.
+    irr::f32 rushWithin = 300;
 };
 
 // Everything that moves, as it stood after a tick: drawing shows a moment

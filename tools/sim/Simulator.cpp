@@ -236,6 +236,7 @@ void Simulator::computer(const std::vector<std::string>& words) {
     } else if (computer) {
         computer.reset();
         releaseComputerInput(team);
+        m.keepers[team - 1].rushWithin = grallow::KeeperState{}.rushWithin;  // the script's side keeps goal as a person's
     }
 }
 
