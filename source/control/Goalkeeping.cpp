@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "control/BallFlight.h"
+#include "control/RulesBook.h"
 #include "match/RestartSide.h"
 #include "match/Side.h"
 
@@ -307,7 +308,10 @@ bool inKeepersHands(const Match& m, int team, int player) {
 }
 
 void keepGoals(Match& m) {
-    for (int team = 1; team <= 2; ++team) {
+    // In the tick's order: a save ends the tick's keeping, and neither side's
+    // keeper should always be the one left standing still.
+    const int first = rulesBook(m.rules).team2First(m) ? 2 : 1;
+    for (const int team : {first, 3 - first}) {
         Side side = teamSide(m, team);
         if (keep(m, side))
             return;

@@ -42,8 +42,16 @@ int nearerToFreeBall(const Match& m) {
 
 int nobody(const Match&, const Side&) { return -1; }
 
+// A holder has nothing to take: the ball 30 ahead of him is within reach or
+// not by the last bit of a cosine, and taking it again would show the team
+// logic this tick's ball instead of the last one's (as first made, it does).
+bool notHeldAndClear(const Match& m, int team) {
+    const Side side = teamSide(const_cast<Match&>(m), team);  // only read
+    return !side.selectedPlayer()->hasball && mayTakeFreeBall(m, team);
+}
+
 const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false};
-const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, mayTakeFreeBall,
+const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, notHeldAndClear,
                      nearerToFreeBall, everyOtherTick, true, true};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/GoalKicks.h"
 
+#include "control/RulesBook.h"
 #include "pitch/KickOffLayout.h"
 #include "rules/JudgedBall.h"
 #include "rules/Referee.h"
@@ -29,11 +30,15 @@ void setUpGoalKick(Match& m, const EndLine& end) {
     putBall(m, core::vector3df(spotX, 0, f32(end.line * 0.93)));
 
     if (classic) {
-        // Everyone back in shape as for team 2's kick-off, facings unchanged.
+        // Everyone back in shape as for team 2's kick-off, facings unchanged;
+        // with mirrored sides neither team's forwards wait at the centre
+        // spot, each side in its own half as the other.
+        const bool mirrored = rulesBook(m.rules).mirroredSides;
         for (int team = 1; team <= 2; ++team) {
             const Side side = teamSide(m, team);
             for (int i = 0; i < m.scene.pn; ++i)
-                placePlayer(side, i, kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, team == 2));
+                placePlayer(side, i,
+                            kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, !mirrored && team == 2));
         }
         other.select(0);
     }

@@ -1,5 +1,6 @@
 #include "rules/Goals.h"
 
+#include "control/RulesBook.h"
 #include "media/MediaPath.h"
 #include "pitch/KickOffLayout.h"
 #include "pitch/Movement.h"
@@ -58,9 +59,11 @@ void show(Match& m, const Side& side) {
         return;
     MatchState& s = m.state;
     Player* scorer = side.players[0];
+    const RulesBook& rules = rulesBook(m.rules);
     if (side.showtime > s.now) {
         if (side.showtime - s.now > 1000) {
-            godown(scorer, side.labels[0], MOVEMENT_SPEED, s.frameDeltaTime, m.scene.stat);
+            go(Direction::down, scorer, side.labels[0], MOVEMENT_SPEED, s.frameDeltaTime, m.scene.stat,
+               {rules.evenTurns, side.attackAngle});
         } else if (!s.showpart2) {
             s.showpart2 = true;
             scorer->setAnimation(146, 158);
@@ -73,7 +76,9 @@ void show(Match& m, const Side& side) {
     const double back = m.scene.mode == STREET ? 0.2 : 0.25;
     const double deep = m.scene.mode == STREET ? 0.4 : 0.18;
     placePlayer(side, 0, core::vector3df(f32(m.scene.stat->getUpLine() * back), 0, f32(side.ownEndLine * deep)));
-    scorer->setPlayerAngle(0);
+    // As first made he faces the left goal, his own for red; with mirrored
+    // sides each scorer faces the goal his team attacks.
+    scorer->setPlayerAngle(rules.mirroredSides ? side.attackAngle : 0);
     stand(scorer);
 }
 

@@ -1,5 +1,7 @@
 #include "teamlogic/ZonePositioning.h"
 
+#include <cmath>
+
 #include "control/Possession.h"
 #include "control/RulesBook.h"
 #include "teamlogic/MovementRule.h"
@@ -26,7 +28,20 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
 
     // The ball itself, not this tick's working copy: the team logic sees
     // where the ball was at the last tick's end.
-    const core::vector3df ballposition = m.ball.position;
+    core::vector3df ballposition = m.ball.position;
+    const RulesBook& rules = rulesBook(m.rules);
+    // A ball kicked along a line of the pitch strays from it by the last
+    // bits of a cosine, always to the same side whoever kicked it: the
+    // kick-off pass along the halfway line lay in red's half even when
+    // blue played it.  With mirrored sides, a hair's breadth counts as on
+    // the line.
+    if (rules.mirroredSides) {
+        constexpr f32 hair = 0.01f;
+        if (std::fabs(ballposition.X) < hair)
+            ballposition.X = 0;
+        if (std::fabs(ballposition.Z) < hair)
+            ballposition.Z = 0;
+    }
     const PitchLines lines = linesOf(*sc.stat);
     const std::optional<int> zone = zoneOf(ballposition.X, ballposition.Z, lines);
     if (!zone)
@@ -40,7 +55,6 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
     // Both sides in one shape: team 2 stands where team 1 would, seen in
     // the mirror of the halfway line (the grounds are built symmetric in it),
     // so that neither side's shape is the better one.
-    const RulesBook& rules = rulesBook(m.rules);
     const std::optional<int> mirrored = zoneOf(ballposition.X, -ballposition.Z, lines);
     if (rules.mirroredSides && mirrored) {
         core::vector3df asTeam1[maxPlayers], unused[maxPlayers];

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SimFixture.h"
 #include "cpu/CpuPlayer.h"
+#include "rules/Goals.h"
 
 using namespace irr;
 using namespace grallow;
@@ -21,7 +23,7 @@ int mirroredFacing(int a) { return ((180 - a) % 360 + 360) % 360; }
 
 struct Opening {
     const char* mode;
-    int holder;                 // team 1's player on the ball
+    int holder;                 // team 1's player on the ball; -1: the kick-off as the match starts
     core::vector3df holderAt;   // where he stands
     int holderFacing;
     int chaser;                 // team 2's selected player
@@ -38,15 +40,15 @@ public:
     Player* player(int team, int i) { return (team == 1 ? m().scene.t1players : m().scene.t2players)[i]; }
 };
 
-void start(MirrorMatch& a, const Opening& o) {
+void start(MirrorMatch& a, const Opening& o, const cpu::CpuSettings& level) {
     a.run(std::string("mode ") + o.mode);
     a.run("rules full");
-    // The computer at its sharpest, with a steady aim: the random part of
-    // its judgement is drawn per team and would not be mirrored.
-    cpu::CpuSettings steady;
-    steady.aimErrorDegrees = 0;
     for (int team = 1; team <= 2; ++team)
-        a.sim.playTeam(team, std::make_unique<cpu::CpuController>(a.m(), team, 1, steady));
+        a.sim.playTeam(team, std::make_unique<cpu::CpuController>(a.m(), team, 1, level));
+    if (o.holder < 0) {
+        a.run("ticks 0");
+        return;
+    }
     a.m().state.goalguard = false;
     a.run("place t1 " + std::to_string(o.holder) + " " + std::to_string(o.holderAt.X) + " " +
           std::to_string(o.holderAt.Z) + " " + std::to_string(o.holderFacing));
@@ -105,29 +107,49 @@ std::string firstDifference(MirrorMatch& a, MirrorMatch& b) {
     return "";
 }
 
+// The computer at each level's pace, with nothing left to its dice: the
+// random part of its judgement is drawn per team and would not mirror.
+std::vector<cpu::CpuSettings> steadyLevels() {
+    std::vector<cpu::CpuSettings> out;
+    for (const cpu::Level level : {cpu::Level::easy, cpu::Level::hard}) {
+        cpu::CpuSettings s = cpu::settingsOf(level);
+        s.aimErrorDegrees = 0;
+        s.tackleChance = s.passChance = 1;
+        s.restartPauseMs = 0;
+        out.push_back(s);
+    }
+    return out;
+}
+
 TEST(MirrorMatch, PlaysAsItsMirrorImage) {
     const Opening openings[] = {
+        {"classic", -1, {}, 0, 0, {}, 0},
         {"classic", 3, {300, 0, 400}, 0, 4, {250, 0, 600}, 180},
         {"classic", 7, {-500, 0, -900}, 45, 2, {-300, 0, -700}, 200},
+        {"street", -1, {}, 0, 0, {}, 0},
         {"street", 0, {200, 0, 100}, 0, 1, {100, 0, 300}, 180},
     };
-    for (const Opening& o : openings) {
-        MirrorMatch a, b;
-        start(a, o);
-        start(b, o);
-        mirrorInto(a, b);
-        std::string diff;
-        int tick = 0;
-        // Long enough for each opening's dribble, turns, chase and change of
-        // shape; beyond a few seconds rounding in the last bit of a float
-        // (cosines of mirrored angles) tells the two apart.
-        for (; tick < 200 && diff.empty(); ++tick) {
-            a.run("ticks 1");
-            b.run("ticks 1");
-            diff = firstDifference(a, b);
+    for (const cpu::CpuSettings& level : steadyLevels())
+        for (const Opening& o : openings) {
+            MirrorMatch a, b;
+            start(a, o, level);
+            start(b, o, level);
+            if (o.holder < 0)
+                layOutKickOff(b.m(), 2);
+            mirrorInto(a, b);
+            std::string diff;
+            int tick = 0;
+            // 48 s: the openings' dribbles, chases, shots and saves, goals,
+            // celebrations and kick-offs.  Later the two part at a restart,
+            // where each computer's dice choose how to take it.
+            for (; tick < 3000 && diff.empty(); ++tick) {
+                a.run("ticks 1");
+                b.run("ticks 1");
+                diff = firstDifference(a, b);
+            }
+            EXPECT_EQ(diff, "") << o.mode << " opening with player " << o.holder << ", reaction "
+                                << level.reactionMs << " ms: after " << tick << " ticks";
         }
-        EXPECT_EQ(diff, "") << o.mode << " opening with player " << o.holder << ": after " << tick << " ticks";
-    }
 }
 
 } // namespace
