@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Is the computer as strong in blue as in red?  It plays itself, at one
 # level on both sides, for MINUTES of game time on seeds 1..SEEDS in each
-# mode, and the table counts the matches each colour won.
+# mode, and the table counts the matches each colour won.  Blue kicks off
+# on odd seeds and red on even ones: the side that kicks off first scores
+# first more often, whatever its colour.
 #   bench/sides.sh [MINUTES] [SEEDS] [LEVEL] [RULES]   (SIM=... for another build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,8 +19,8 @@ echo
 echo "| mode | blue won | red won | drawn | blue's share of decided matches | goals blue | goals red |"
 echo "|---|---|---|---|---|---|---|"
 one() {  # MODE SEED: the final dump of one match
-  printf 'rules %s\nmode %s\nseed %s\ncpu t1 on %s\ncpu t2 on %s\nrun %s\ndump\n' \
-      "$rules" "$1" "$2" "$level" "$level" "$((minutes * 60000))" |
+  printf 'rules %s\nmode %s\nseed %s\ncpu t1 on %s\ncpu t2 on %s\nkickoff t%s\nrun %s\ndump\n' \
+      "$rules" "$1" "$2" "$level" "$level" "$((2 - $2 % 2))" "$((minutes * 60000))" |
     (cd "$root/bin/linux" && "$sim" 2>/dev/null) | tail -1
 }
 export -f one

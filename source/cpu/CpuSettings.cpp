@@ -16,7 +16,7 @@ struct LevelEntry {
 const LevelEntry levels[] = {
     {Level::easy, "easy", {.reactionMs = 900, .steerMs = 350, .aimErrorDegrees = 20, .tackleChance = 0.15,
                            .passChance = 0.3, .shotRange = 1, .keeperRushWithin = 0}},
-    {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .tackleChance = 0.75,
+    {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .tackleChance = 0.6,
                                .passChance = 0.85, .shotRange = 1, .keeperRushWithin = 280}},
     {Level::hard, "hard", {}},
 };

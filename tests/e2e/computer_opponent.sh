@@ -8,7 +8,7 @@ game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
 log="$E2E_OUT/alone_frames.log"
-start_game "$game" --seed 10 --frame-log "$log"
+start_game "$game" --seed 13 --frame-log "$log"
 wait_text "$win" "$E2E_OUT/alone_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
 grep -qx "grallow: team 2 (Red) is played by the computer: no joystick found" "$E2E_OUT/stderr.txt" ||
   fail "the game did not say who plays team 2: $(cat "$E2E_OUT/stderr.txt")"

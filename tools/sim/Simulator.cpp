@@ -15,6 +15,7 @@
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
+#include "rules/Goals.h"
 #include "shell/MatchClock.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
@@ -306,6 +307,21 @@ void Simulator::place(const std::vector<std::string>& words) {
     (team1 ? m.previous.t1 : m.previous.t2)[index] = at;
 }
 
+// kickoff t1|t2: which team kicks the match off, before its first tick.
+void Simulator::kickOff(const std::vector<std::string>& words) {
+    needWords(words, 2, 2);
+    if (words[1] != "t1" && words[1] != "t2")
+        throw ScriptError("kickoff t1 or kickoff t2");
+    grallow::Match& m = match();
+    if (m.ticks > 0)
+        throw ScriptError("'kickoff' must come before the match's first tick");
+    grallow::layOutKickOff(m, words[1] == "t1" ? 1 : 2);
+    for (int i = 0; i < m.scene.pn; ++i) {
+        m.previous.t1[i] = m.scene.t1players[i]->getPosition();
+        m.previous.t2[i] = m.scene.t2players[i]->getPosition();
+    }
+}
+
 void Simulator::set(const std::vector<std::string>& words) {
     needWords(words, 3, 5);
     grallow::Match& m = match();
@@ -491,6 +507,8 @@ void Simulator::execute(const std::vector<std::string>& w) {
         printEvents_ = w[1] == "on";
     } else if (cmd == "place") {
         place(w);
+    } else if (cmd == "kickoff") {
+        kickOff(w);
     } else if (cmd == "set") {
         set(w);
     } else if (cmd == "dump") {

@@ -64,6 +64,7 @@ private:
     grallow::Controls controls();
     void monkey(const std::vector<std::string>& words);
     void place(const std::vector<std::string>& words);
+    void kickOff(const std::vector<std::string>& words);
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
     void openMenus();
