@@ -62,13 +62,18 @@ void runMenu(gui::IGUIEnvironment* menu, FrameLimit& limit, Open open, FrameLog*
     }
 }
 
-// Escape: the in-game menu runs until Return To Game or the window closes.
-// What was pressed in it was for the menu, not for the match.
+// Escape: the in-game menu runs until Return To Game, a new press of Escape
+// or the window closes.  What was pressed in it was for the menu, not for
+// the match.
 void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime, FrameLimit& limit,
                 Controls& controls) {
     gameTime.hold();
     const OpenInGameMenu menu = openInGameMenu(menuReceiver, receiver);
-    runMenu(ingamemenugui, limit, [] { return pausegame; });
+    // The press that opened the menu is counted already; holding it on does
+    // not count again.
+    const u32 escapes = receiver.pressCount(KEY_ESCAPE);
+    runMenu(ingamemenugui, limit, [&] { return pausegame && receiver.pressCount(KEY_ESCAPE) == escapes; });
+    pausegame = false;
     closeInGameMenu(menu, receiver);
     for (TeamController* team : controls.teams)
         team->forgetPresses();

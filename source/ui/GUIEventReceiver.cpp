@@ -61,7 +61,6 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
     case GUI_ID_BACK:
         guienv->clear();
         device->setWindowCaption(L"Grallow by Vintrel");
-        device->setResizable(true);
         font = media::loadFont(guienv, mediaFile(menuFontFile));
         if (font)
             guienv->getSkin()->setFont(font);

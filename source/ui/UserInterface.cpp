@@ -112,7 +112,6 @@ int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEn
 int UserInterface::loadExhibition(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin* skin,
                                   gui::IGUIFont*, IrrlichtDevice* device, u32) {
     device->setWindowCaption(L"Exhibition (Traditional) Mode");
-    device->setResizable(true);
     useMenuFont(guienv, skin);
     addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
     addButton(guienv, Rect(410, 200, 510, 232), GUI_ID_TEAM_SELECT_1, L"Select Team 1");
@@ -132,7 +131,6 @@ int UserInterface::loadExhibition(video::IVideoDriver* driver, gui::IGUIEnvironm
 int UserInterface::loadForFun(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin* skin,
                               gui::IGUIFont*, IrrlichtDevice* device) {
     device->setWindowCaption(L"For Fun Mode");
-    device->setResizable(true);
     useMenuFont(guienv, skin);
     addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
     addTitle(guienv, L"Select The Street", Rect(480, 320, 600, 352));

@@ -2,8 +2,8 @@
 # A classic match reached with the mouse: Exhibition, the third stadium from
 # the list, START.  The pitch is seen from the broadcast camera with the score
 # box at 0 - 0; the 0 key switches to the follow view and back; Escape opens
-# the in-game menu, Return To Game brings the match back, and F12 ends the
-# game with exit 0.
+# the in-game menu, Return To Game brings the match back, so does a second
+# Escape, and F12 ends the game with exit 0.
 set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
@@ -59,6 +59,15 @@ back="$E2E_OUT/classic_resumed.png"
 wait_text "$win" "$back" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "the match did not come back after Return To Game"
 colour_is "$back" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "the menu still covers the pitch"
 colour_is "$back" 5x250+637+450 "v > 0.8" || fail "the view moved while paused"
+
+# Escape opens the menu and Escape closes it again.
+press_key "$win" Escape
+wait_text "$win" "$E2E_OUT/in_game_menu_again.png" 100x32+10+140 "Return To Game" 7 ||
+  fail "Escape did not open the in-game menu a second time"
+press_key "$win" Escape
+closed="$E2E_OUT/classic_resumed_by_escape.png"
+wait_text "$win" "$closed" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "Escape did not close the in-game menu"
+colour_is "$closed" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "the menu still covers the pitch after Escape"
 
 press_key "$win" F12
 wait_exit "$pid"; code=$exit_code
