@@ -16,6 +16,11 @@ using namespace irr;
 bool GUIEventReceiver::OnEvent(const SEvent& event) {
     if (routeEngineLog(event))
         return true;
+    // F12 ends the game from every screen, as it does in a match.
+    if (event.EventType == EET_KEY_INPUT_EVENT && event.KeyInput.Key == KEY_F12 && event.KeyInput.PressedDown) {
+        device->closeDevice();
+        return true;
+    }
     if (event.EventType != EET_GUI_EVENT || !event.GUIEvent.Caller)
         return false;
     const s32 id = event.GUIEvent.Caller->getID();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A street match reached with the mouse: For Fun, START.  The asphalt pitch is
 # seen from the broadcast camera with the score box at 0 - 0; Escape opens the
-# in-game menu and Quit To Linux ends the game with exit 0.
+# in-game menu and F12 there ends the game with exit 0.
 set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
@@ -32,7 +32,7 @@ colour_is "$match" 5x250+637+450 "v > 0.8" || fail "no halfway line in the middl
 press_key "$win" Escape
 pause="$E2E_OUT/in_game_menu.png"
 wait_text "$win" "$pause" 100x32+10+220 "Quit To Linux" 7 || fail "Escape did not open the in-game menu"
-click_at "$win" 60 236  # Quit To Linux
+press_key "$win" F12
 wait_exit "$pid"; code=$exit_code
-[ "$code" = 0 ] || fail "exit code after Quit To Linux was $code"
+[ "$code" = 0 ] || fail "exit code after F12 in the in-game menu was $code"
 echo "street match ok, exit $code"

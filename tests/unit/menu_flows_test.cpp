@@ -319,6 +319,14 @@ TEST(MenuReceiver, OnlyTheStadiumListChoosesAndOtherEventsPassOn) {
     key.KeyInput.Key = KEY_ESCAPE;
     key.KeyInput.PressedDown = true;
     EXPECT_FALSE(receiver.OnEvent(key));
+    // F12 ends the game on any screen: the window closes.
+    key.KeyInput.Key = KEY_F12;
+    key.KeyInput.PressedDown = false;
+    EXPECT_FALSE(receiver.OnEvent(key));
+    EXPECT_TRUE(sim.device()->run());
+    key.KeyInput.PressedDown = true;
+    EXPECT_TRUE(receiver.OnEvent(key));
+    EXPECT_FALSE(sim.device()->run());
     SEvent log{};
     log.EventType = EET_LOG_TEXT_EVENT;
     log.LogEvent.Text = "engine says";
