@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "control/BallFlight.h"
-#include "control/RulesBook.h"
 #include "match/RestartSide.h"
 #include "match/Side.h"
 
@@ -310,7 +309,7 @@ bool inKeepersHands(const Match& m, int team, int player) {
 void keepGoals(Match& m) {
     // In the tick's order: a save ends the tick's keeping, and neither side's
     // keeper should always be the one left standing still.
-    const int first = rulesBook(m.rules).team2First(m) ? 2 : 1;
+    const int first = teamInTurn(m);
     for (const int team : {first, 3 - first}) {
         Side side = teamSide(m, team);
         if (keep(m, side))

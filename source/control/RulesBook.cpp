@@ -26,7 +26,7 @@ bool anyone(const Match&, int) { return true; }
 int teamOne(const Match&) { return 1; }
 bool never(const Match&) { return false; }
 // Every other tick, so that neither side acts first in every challenge.
-bool everyOtherTick(const Match& m) { return m.ticks % 2 == 1; }
+bool everyOtherTick(const Match& m) { return teamInTurn(m) == 2; }
 
 // The nearer selected player; on a tie, each team in turn, tick by tick.
 int nearerToFreeBall(const Match& m) {
@@ -37,7 +37,7 @@ int nearerToFreeBall(const Match& m) {
         return (at.X - b.X) * (at.X - b.X) + (at.Z - b.Z) * (at.Z - b.Z);
     };
     const irr::f32 d1 = distance(1), d2 = distance(2);
-    return d1 < d2 ? 1 : d2 < d1 ? 2 : 1 + int(m.ticks % 2);
+    return d1 < d2 ? 1 : d2 < d1 ? 2 : teamInTurn(m);
 }
 
 int nobody(const Match&, const Side&) { return -1; }

@@ -91,7 +91,7 @@ void slideOn(Match& m) {
     // close, each team in turn, tick by tick.
     int winner = 0;
     if (won[0] >= 0 && won[1] >= 0)
-        winner = won[0] < won[1] ? 1 : won[1] < won[0] ? 2 : 1 + int(m.ticks % 2);
+        winner = won[0] < won[1] ? 1 : won[1] < won[0] ? 2 : teamInTurn(m);
     else if (won[0] >= 0)
         winner = 1;
     else if (won[1] >= 0)

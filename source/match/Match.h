@@ -151,4 +151,8 @@ struct Match {
     void note(MatchEvent::Kind kind, int team) { events.push_back({kind, team, ticks}); }
 };
 
+// Where the two teams take turns, tick by tick, the team whose turn it is
+// in this tick: 1 on even ticks, 2 on odd ones.
+inline int teamInTurn(const Match& m) { return 1 + int(m.ticks % 2); }
+
 } // namespace grallow
