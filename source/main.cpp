@@ -1,12 +1,14 @@
-// Grallow: opens the window, reports the joysticks, shows the start menu until
-// a match is started, builds it and runs the frame loop until the window
-// closes, F12 is pressed or the player quits.
+// Grallow: opens the window, reports the joysticks, then shows the start menu
+// and plays the match it sets up, again and again (a rematch, back to the
+// menu) until the window closes, F12 is pressed or the player quits.
 #include <irrlicht.h>
 
 #include <cstdio>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "cpu/CpuPlayer.h"
 #include "input/JoystickController.h"
@@ -15,6 +17,8 @@
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
+#include "rules/Halves.h"
+#include "settings/SettingsFile.h"
 #include "shell/CommandLine.h"
 #include "shell/FrameLimit.h"
 #include "shell/FrameLog.h"
@@ -22,10 +26,13 @@
 #include "shell/JoystickReport.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "shell/StatsPanel.h"
 #include "sound/SoundEngine.h"
 #include "ui/GUIEventReceiver.h"
 #include "ui/Globals.h"
 #include "ui/InGameMenu.h"
+#include "ui/MenuIds.h"
+#include "ui/MenuKeys.h"
 #include "ui/MenuMusic.h"
 #include "ui/UserInterface.h"
 
@@ -33,6 +40,21 @@ using namespace irr;
 using namespace grallow;
 
 namespace {
+
+using Request = GUIEventReceiver::Request;
+
+// What every screen and match of the run shares.
+struct Session {
+    const CommandLine& options;
+    FrameLimit& limit;
+    FrameLog& frameLog;
+    MyEventReceiver& receiver;
+    GUIEventReceiver& menuReceiver;
+    Settings& settings;
+    std::string settingsFile;
+    bool joystickPresent;
+    u32 matchesPlayed = 0;
+};
 
 // Returns whether joystick 0 is there.
 bool reportJoysticks() {
@@ -42,49 +64,194 @@ bool reportJoysticks() {
     return enabled && joysticks.size() > 0;
 }
 
+// A setting changed in a menu is saved at once, whole or not at all.
+void saveChangedSettings(Session& s) {
+    if (!s.menuReceiver.takeSettingsChanged() || s.settingsFile.empty())
+        return;
+    std::string error;
+    if (!writeSettings(s.settingsFile, s.settings, error))
+        std::fprintf(stderr, "grallow: %s\n", error.c_str());
+}
+
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
 // when its first frame is on the screen.  A menu only answers clicks and
 // keys: it draws no faster than the frame limit allows.
-template <typename Open>
-void runMenu(gui::IGUIEnvironment* menu, FrameLimit& limit, Open open, FrameLog* drawn = nullptr) {
+template <typename Draw, typename Open>
+void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
     while (device->run() && open()) {
+        saveChangedSettings(s);
         if (device->isWindowActive()) {
-            driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
-            menu->drawAll();
-            driver->endScene();
+            draw();
             if (drawn)
                 drawn->mark("menu_drawn");
             drawn = nullptr;
-            limit.wait();
+            s.limit.wait();
         } else {
             device->yield();
         }
     }
+    saveChangedSettings(s);
 }
 
-// Escape: the in-game menu runs until Return To Game, a new press of Escape
-// or the window closes.  What was pressed in it was for the menu, not for
-// the match.
-void pauseMatch(MyEventReceiver& receiver, GUIEventReceiver& menuReceiver, GameTime& gameTime, FrameLimit& limit,
-                Controls& controls) {
+void drawMenu(gui::IGUIEnvironment* menu) {
+    driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
+    menu->drawAll();
+    driver->endScene();
+}
+
+// The start menu and the set-up screens, until START or the window closes.
+// Returns whether a match is to be played.
+bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
+    startgame = false;
+    guienv->clear();
+    device->setEventReceiver(&s.menuReceiver);
+    device->getCursorControl()->setVisible(true);
+    Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
+    focusFirst(guienv);
+    if (!music)
+        music = startMenuMusic();
+    runMenu(s, [] { drawMenu(guienv); }, [] { return !startgame; }, drawn);
+    return startgame;
+}
+
+// Escape: the in-game menu runs until Return To Game, a new press of Escape,
+// Main Menu confirmed or the window closes; its Options screen takes the
+// buttons' place while it shows.  What was pressed in it was for the menu,
+// not for the match.  Returns Request::mainMenu when the match is to end.
+Request pauseMatch(Session& s, GameTime& gameTime, Controls& controls) {
     gameTime.hold();
-    const OpenInGameMenu menu = openInGameMenu(menuReceiver, receiver);
+    s.menuReceiver.takeRequest();
+    const OpenInGameMenu menu = openInGameMenu(s.menuReceiver, s.receiver);
+    focusFirst(ingamemenugui);
     // The press that opened the menu is counted already; holding it on does
     // not count again.
-    const u32 escapes = receiver.pressCount(KEY_ESCAPE);
-    runMenu(ingamemenugui, limit, [&] { return pausegame && receiver.pressCount(KEY_ESCAPE) == escapes; });
+    const u32 escapes = s.receiver.pressCount(KEY_ESCAPE);
+    Request request = Request::none;
+    for (;;) {
+        runMenu(s, [] { drawMenu(ingamemenugui); }, [&] {
+            return pausegame && s.receiver.pressCount(KEY_ESCAPE) == escapes &&
+                   s.menuReceiver.request() == Request::none;
+        });
+        request = s.menuReceiver.takeRequest();
+        if (request == Request::options) {
+            clearInGameMenu(menu);
+            Gamemenu.loadOptions(driver, ingamemenugui, s.settings, GUI_ID_OPTIONS_DONE);
+        } else if (request == Request::pauseMenu) {
+            clearInGameMenu(menu);
+            Gamemenu.loadInGameMenu(driver, ingamemenugui, ingamemenuskin, font, device);
+        } else {
+            break;
+        }
+        focusFirst(ingamemenugui);
+    }
     pausegame = false;
-    closeInGameMenu(menu, receiver);
+    closeInGameMenu(menu, s.receiver);
+    device->getCursorControl()->setVisible(false);
     for (TeamController* team : controls.teams)
         team->forgetPresses();
     controls.keyboard->forgetPresses();
     gameTime.resume();
+    return request;
+}
+
+// The final score and figures over the last picture of the match, until
+// Rematch, Main Menu or Quit To Linux.
+Request showResult(Session& s, Match& m) {
+    device->setEventReceiver(&s.menuReceiver);
+    device->getCursorControl()->setVisible(true);
+    gui::IGUIEnvironment* gui = m.scene.guienv;
+    addStatsPanel(gui, core::rect<s32>(440, 200, 840, 400), periodTitle(m), m.stats);
+    Gamemenu.loadResultButtons(gui);
+    focusFirst(gui);
+    s.menuReceiver.takeRequest();
+    s.frameLog.mark("result_shown");
+    runMenu(s, [&] { drawFrame(m); }, [&] { return s.menuReceiver.request() == Request::none; });
+    return s.menuReceiver.takeRequest();
 }
 
 void logEvents(const Match& m, FrameLog& log) {
     for (const MatchEvent& e : m.events)
         log.event(eventLine(e));
     log.matchTime(m.ticks * tickMs / 1000);
+}
+
+// One match on what the menus (or the command line) chose, from its first
+// frame to its end.  Returns Request::rematch or Request::mainMenu for what
+// comes next; Request::none when the game is to end.
+Request playMatch(Session& s) {
+    const FrameLog::Clock::time_point matchStart = FrameLog::Clock::now();
+    device->setEventReceiver(&s.receiver);
+    device->getCursorControl()->setVisible(false);
+
+    std::unique_ptr<Match> match = buildMatch(device, mode, stadiumselect, rulesselect);
+    match->length = lengthselect;
+    match->state.camera = s.settings.cameraView;
+    sound::Sound* ambience = startMatchSounds();
+
+    // Each team's controller: the keyboard, joystick 0 or the computer.
+    // The same seed gives the computers the same dice, so the same match;
+    // a rematch plays on the next seed.
+    const u32 seed = (s.options.seed ? *s.options.seed : device->getTimer()->getRealTime()) + s.matchesPlayed++;
+    KeyboardController keyboard(s.receiver);
+    JoystickController joystick(s.receiver);
+    std::unique_ptr<TeamController> computers[2];
+    const cpu::CpuSettings level = cpu::settingsOf(levelselect);
+    if (s.options.team1Computer)
+        computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed, level);
+    if (computerPlaysTeam2(s.options.team2, s.joystickPresent))
+        computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed, level);
+    Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : &joystick},
+                      &keyboard};
+
+    ITimer* timer = device->getTimer();
+    GameTime gameTime(timer);
+    u32 last = timer->getTime();
+    bool matchDrawn = false;
+    Request next = Request::none;
+    while (device->run()) {
+        if (!device->isWindowActive()) {
+            gameTime.hold();
+            device->yield();
+            continue;
+        }
+        gameTime.resume();
+        // Game time stands still while the match is paused or the window
+        // inactive, so those stretches play no ticks.
+        const u32 now = timer->getTime();
+        runFrame(*match, controls, (now - last) * s.options.speed);
+        last = now;
+        logEvents(*match, s.frameLog);
+        const bool quit = keyboard.quitPressed(), pause = keyboard.pausePressed();
+        s.receiver.frameLooked();
+        if (quit)
+            break;
+        if (pause) {
+            next = pauseMatch(s, gameTime, controls);
+            if (next == Request::mainMenu)
+                break;
+            last = timer->getTime();
+        }
+        if (matchOver(*match)) {
+            next = showResult(s, *match);
+            break;
+        }
+        drawFrame(*match);
+        updateCaption(*match, driver->getFPS());
+        if (!matchDrawn)
+            s.frameLog.mark("match_start", matchStart);
+        else
+            s.frameLog.frame();
+        matchDrawn = true;
+        s.limit.wait();
+    }
+
+    // The computers go before the match they read; the match's nodes and
+    // texts go with it, so that the next match starts from an empty scene.
+    stopMenuMusic(ambience);
+    for (std::unique_ptr<TeamController>& computer : computers)
+        computer.reset();
+    freeMatch(match);
+    return device->run() ? next : Request::none;
 }
 
 } // namespace
@@ -110,6 +277,17 @@ int main(int argc, char** argv) {
     if (!frameLog.problem().empty())
         std::fprintf(stderr, "grallow: %s\n", frameLog.problem().c_str());
 
+    // The settings kept from the last run; an option given here wins for
+    // this run and is not saved.
+    const std::string settingsFile = settingsPathFromEnvironment();
+    SettingsRead kept = readSettings(settingsFile);
+    if (!kept.message.empty())
+        std::fprintf(stderr, "%s\n", kept.message.c_str());
+    Settings settings = kept.settings;
+    rulesselect = options.rules.value_or(settings.rules);
+    levelselect = options.difficulty.value_or(settings.level);
+    lengthselect = options.length.value_or(settings.length);
+
     // Opening the sound device mostly waits on the system: it runs beside
     // the window's and the menu's start.
     std::future<std::unique_ptr<sound::SoundEngine>> soundStart =
@@ -122,11 +300,12 @@ int main(int argc, char** argv) {
 
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
+    menuReceiver.useSettings(&settings);
     FrameLimit frameLimit(options.maxFps);
     // No stencil buffer: nothing draws shadows, and without one the software
     // renderer's depth test is a tenth of the frame cheaper.
-    device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32, options.fullscreen,
-                          false, false, &receiver);
+    device = createDevice(video::EDT_OPENGL, core::dimension2d<u32>(1280, 768), 32,
+                          options.fullscreen || settings.fullscreen, false, false, &receiver);
     if (!device)
         return 1;
     const bool joystickPresent = reportJoysticks();
@@ -135,91 +314,36 @@ int main(int argc, char** argv) {
     driver = device->getVideoDriver();
     guienv = device->getGUIEnvironment();
     skin = guienv->getSkin();
+    makeListsOpaque(skin);
     font = media::loadFont(guienv, mediaFile(menuFontFile));
 
-    std::unique_ptr<sound::SoundEngine> soundEngine;
-    const auto soundReady = [&] {
-        soundEngine = soundStart.get();
-        engine = soundEngine.get();
-    };
+    std::unique_ptr<sound::SoundEngine> soundEngine = soundStart.get();
+    engine = soundEngine.get();
+    applyVolumes(settings);
+
+    Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent};
     sound::Sound* music = nullptr;
-    device->setEventReceiver(&menuReceiver);
-    if (options.ground) {
-        soundReady();
-        // Straight into the match, as if the menus had chosen it.
+    // With --ground the first match starts at once, as if the menus had
+    // chosen it; after it, the menus show as always.
+    bool straightIn = options.ground.has_value();
+    if (straightIn) {
         stadiumselect = *options.ground;
         mode = modeOfGround(stadiumselect);
-        startgame = true;
-    } else {
-        Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
-        soundReady();
-        music = startMenuMusic();
-        // A window closed in the menus leaves startgame false: the match is
-        // still built, and the frame loop below ends at once.
-        runMenu(guienv, frameLimit, [] { return !startgame; }, &frameLog);
     }
-    const FrameLog::Clock::time_point matchStart = FrameLog::Clock::now();
-    device->setEventReceiver(&receiver);
-    device->getCursorControl()->setVisible(false);
-
-    std::unique_ptr<Match> match = buildMatch(device, mode, stadiumselect, options.rules.value_or(rulesselect));
-    stopMenuMusic(music);
-    startMatchSounds();
-
-    // Each team's controller: the keyboard, joystick 0 or the computer.
-    // The same seed gives the computers the same dice, so the same match.
-    const u32 seed = options.seed ? *options.seed : device->getTimer()->getRealTime();
-    KeyboardController keyboard(receiver);
-    JoystickController joystick(receiver);
-    std::unique_ptr<TeamController> computers[2];
-    const cpu::CpuSettings level = cpu::settingsOf(options.difficulty.value_or(levelselect));
-    if (options.team1Computer)
-        computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed, level);
-    if (computerPlaysTeam2(options.team2, joystickPresent))
-        computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed, level);
-    Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : &joystick},
-                      &keyboard};
-
-    ITimer* timer = device->getTimer();
-    GameTime gameTime(timer);
-    u32 last = timer->getTime();
-    bool matchDrawn = false;
+    FrameLog* firstMenuDrawn = &frameLog;
     while (device->run()) {
-        if (!device->isWindowActive()) {
-            gameTime.hold();
-            device->yield();
-            continue;
-        }
-        gameTime.resume();
-        // Game time stands still while the match is paused or the window
-        // inactive, so those stretches play no ticks.
-        const u32 now = timer->getTime();
-        runFrame(*match, controls, now - last);
-        last = now;
-        logEvents(*match, frameLog);
-        const bool quit = keyboard.quitPressed(), pause = keyboard.pausePressed();
-        receiver.frameLooked();
-        if (quit)
+        if (!straightIn && !runStartMenus(session, music, std::exchange(firstMenuDrawn, nullptr)))
             break;
-        if (pause) {
-            pauseMatch(receiver, menuReceiver, gameTime, frameLimit, controls);
-            last = timer->getTime();
-        }
-        drawFrame(*match);
-        updateCaption(*match, driver->getFPS());
-        if (!matchDrawn)
-            frameLog.mark("match_start", matchStart);
-        else
-            frameLog.frame();
-        matchDrawn = true;
-        frameLimit.wait();
+        straightIn = false;
+        stopMenuMusic(music);
+        Request next = Request::rematch;
+        while (next == Request::rematch)
+            next = playMatch(session);
+        if (next != Request::mainMenu)
+            break;
     }
 
-    // The match goes before the device that owns its scene, and the
-    // computers before the match they read.
-    for (std::unique_ptr<TeamController>& computer : computers)
-        computer.reset();
-    match.reset();
+    stopMenuMusic(music);
     device->drop();
     engine = nullptr;
     return 0;

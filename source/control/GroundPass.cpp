@@ -33,6 +33,7 @@ void groundPass(Match& m, Side side) {
     playKickSound();
     Player* passer = side.selectedPlayer();
     passer->hasball = false;
+    m.note(MatchEvent::Kind::pass, side.team);
 
     const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition);
     if (receiver >= 0) {

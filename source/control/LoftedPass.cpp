@@ -45,6 +45,7 @@ void loftedPass(Match& m, Side side) {
     playKickSound();
     Player* passer = side.selectedPlayer();
     passer->hasball = false;
+    m.note(MatchEvent::Kind::pass, side.team);
 
     core::vector3df target;
     const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition);

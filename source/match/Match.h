@@ -11,7 +11,9 @@
 #include "input/TeamCommand.h"
 #include "match/BallFlight.h"
 #include "match/MatchEvent.h"
+#include "match/MatchLength.h"
 #include "match/MatchState.h"
+#include "match/MatchStats.h"
 #include "match/Rules.h"
 #include "pitch/GameMode.h"
 #include "pitch/NameLabel.h"
@@ -80,6 +82,8 @@ struct MatchScene {
     // once when made, not looked up every frame.
     irr::scene::ISceneNode* markers[2] = {};
     irr::gui::IGUIElement* restartHint = nullptr;
+    // The figures shown during the half-time break, while they show.
+    irr::gui::IGUIElement* halfTimePanel = nullptr;
     // The window caption last set, and the frame rate it shows: how fast the
     // machine draws is no part of the match.
     std::wstring caption;
@@ -120,6 +124,10 @@ struct Snapshot {
     CameraView camera;
 };
 
+// Where a match stands in its length.  An endless match stays in its
+// first half.
+enum class Period { firstHalf, halfTime, secondHalf, fullTime };
+
 struct Match {
     MatchState state;
     MatchScene scene;
@@ -146,6 +154,17 @@ struct Match {
     // The point the team logic sent each player toward in this tick, if any.
     std::optional<irr::core::vector3df> t1targets[maxPlayers];
     std::optional<irr::core::vector3df> t2targets[maxPlayers];
+
+    // How long the match lasts, and where it stands: the team that kicked
+    // off the first half (the other kicks off the second), and the match
+    // time at which the half-time break or the moment after the final
+    // whistle ends.
+    MatchLength length = MatchLength::endless;
+    Period period = Period::firstHalf;
+    int firstKickOff = 1;
+    irr::u32 restUntil = 0;
+    // What each team did so far.
+    MatchStats stats;
 
     // Notes an event at the current tick.
     void note(MatchEvent::Kind kind, int team) { events.push_back({kind, team, ticks}); }

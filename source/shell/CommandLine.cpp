@@ -83,6 +83,19 @@ bool readDifficulty(std::string_view name, CommandLine& line) {
     return line.difficulty.has_value();
 }
 
+bool readSpeed(std::string_view text, CommandLine& line) {
+    const std::optional<unsigned> speed = wholeNumber(text, 20);
+    if (!speed || *speed == 0)
+        return false;
+    line.speed = *speed;
+    return true;
+}
+
+bool readLength(std::string_view name, CommandLine& line) {
+    line.length = lengthNamed(name);
+    return line.length.has_value();
+}
+
 constexpr ValueOption valueOptions[] = {
     {"--team2", "cpu, joystick or none", readTeam2},
     {"--team1", "cpu or keyboard", readTeam1},
@@ -92,6 +105,8 @@ constexpr ValueOption valueOptions[] = {
     {"--max-fps", "a whole number from 0 (no limit) to 1000", readMaxFps},
     {"--rules", "full or designed", readRules},
     {"--difficulty", "easy, normal or hard", readDifficulty},
+    {"--length", "endless, 3, 5 or 10", readLength},
+    {"--speed", "a whole number from 1 to 20", readSpeed},
 };
 
 } // namespace
@@ -146,12 +161,15 @@ const char* helpText() {
     return "Usage: grallow [--team2 cpu|joystick|none] [--team1 cpu|keyboard]\n"
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
-           "               [--difficulty easy|normal|hard]\n"
+           "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
+           "               [--speed N]\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
            "side on the street (For Fun).  Team 1 (Blue) plays on the keyboard; team 2\n"
            "(Red) on joystick 0, or the computer plays it when no joystick is there.\n"
+           "The menus' choices are kept in $XDG_CONFIG_HOME/grallow/settings.ini\n"
+           "(~/.config/grallow/settings.ini); an option here overrides them for one run.\n"
            "\n"
            "Options:\n"
            "  --team2 cpu|joystick|none  who plays team 2: the computer, joystick 0, or\n"
@@ -170,6 +188,10 @@ const char* helpText() {
            "                             a moment and cost; designed: the match as first\n"
            "                             made\n"
            "  --difficulty easy|normal|hard  how well the computer plays (default normal)\n"
+           "  --length endless|3|5|10    minutes of game time in each half (default 5);\n"
+           "                             endless: the clock runs until you quit\n"
+           "  --speed N                  play N times as fast as real time (1 to 20;\n"
+           "                             default 1): to watch the computer's matches\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"
@@ -179,7 +201,7 @@ const char* helpText() {
            "  A / button 3               lofted pass, tackle, throw-in, goal kick, corner\n"
            "  D / button 1               long kick: shot or clearance\n"
            "  0                          switch the camera view\n"
-           "  Escape                     pause menu\n"
+           "  Escape                     pause menu (and Back in the menus)\n"
            "  F12                        quit\n";
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cpu/CpuSettings.h"
+#include "match/MatchLength.h"
 #include "match/Rules.h"
 #include "shell/Team2Control.h"
 
@@ -18,6 +19,8 @@ struct CommandLine {
     unsigned maxFps = 60;           // --max-fps: frames drawn a second at most; 0 for no limit
     std::optional<Rules> rules;     // --rules: overrides the menus' choice
     std::optional<cpu::Level> difficulty;  // --difficulty: overrides the menus' choice
+    std::optional<MatchLength> length;     // --length: overrides the menus' choice
+    unsigned speed = 1;             // --speed: game time runs this many times as fast as real time
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

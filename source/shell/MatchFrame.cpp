@@ -4,6 +4,7 @@
 #include "shell/MatchTick.h"
 #include "shell/RestartHintBox.h"
 #include "shell/SelectionMarker.h"
+#include "shell/StatsPanel.h"
 
 namespace grallow {
 
@@ -84,6 +85,7 @@ void writeScene(Match& m) {
     sc.node2->setPosition(between(m.previous.camera.position, now.camera.position, part));
     sc.node2->setTarget(between(m.previous.camera.target, now.camera.target, part));
     updateRestartHint(m);
+    showHalfTimePanel(m);
 }
 
 void drawFrame(Match& m) {

@@ -95,9 +95,20 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigne
     return match;
 }
 
-void startMatchSounds() {
-    sound::playAndForget(engine, mediaFile("stad.wav").c_str(), true);
+void freeMatch(std::unique_ptr<Match>& match) {
+    if (!match)
+        return;
+    scene::ISceneManager* smgr = match->scene.smgr;
+    gui::IGUIEnvironment* gui = match->scene.guienv;
+    match.reset();
+    smgr->clear();
+    gui->clear();
+}
+
+sound::Sound* startMatchSounds() {
+    sound::Sound* ambience = engine->play2D(mediaFile("stad.wav").c_str(), true, false, true);
     sound::playAndForget(engine, mediaFile("duduk.wav").c_str());
+    return ambience;
 }
 
 } // namespace grallow

@@ -6,6 +6,7 @@
 
 #include "match/Match.h"
 #include "pitch/GameMode.h"
+#include "sound/SoundEngine.h"
 
 namespace grallow {
 
@@ -15,7 +16,14 @@ namespace grallow {
 // nothing is played yet.
 std::unique_ptr<Match> buildMatch(irr::IrrlichtDevice* device, gamemode mode, unsigned stadiumselect, Rules rules);
 
-// The ambience loop and the opening whistle.
-void startMatchSounds();
+// Frees the match and everything its scene put into the engine: the nodes
+// and every GUI element (the match's texts and whatever lies over them).
+// The meshes and pictures stay in the engine's caches for the next match.
+void freeMatch(std::unique_ptr<Match>& match);
+
+// Starts the ambience loop and blows the opening whistle.  Returns the
+// ambience, for the caller to stop when the match ends (null when it could
+// not be played).
+[[nodiscard]] sound::Sound* startMatchSounds();
 
 } // namespace grallow

@@ -9,6 +9,7 @@
 #include "rules/Corners.h"
 #include "rules/GoalKicks.h"
 #include "rules/Goals.h"
+#include "rules/Halves.h"
 #include "rules/ThrowIns.h"
 #include "shell/Camera.h"
 #include "shell/MatchClock.h"
@@ -57,6 +58,9 @@ void tick(Match& m) {
     s.now = s.then + tickMs;
     s.frameDeltaTime = f32(tickMs / 1000.0);
     s.then = s.now;
+    if (restBetweenHalves(m))
+        return;
+    const std::size_t firstEvent = m.events.size();
     const RulesBook& rules = rulesBook(m.rules);
     rules.beforeControls(m);
     readWorkingCopies(m);
@@ -102,6 +106,8 @@ void tick(Match& m) {
     updateTextBoxes(m);
     applyCornerRule(s);
     tickClock(s, s.now);
+    checkHalves(m);
+    countTick(m, firstEvent, s.goalguard || restartPending(s));
     sc.scoretable->setText(scoreLine(s).c_str());
 }
 

@@ -22,6 +22,10 @@ public:
     }
 
     bool isAudible() const override { return inner_->isAudible(); }
+    void setVolumes(int music, int effects) override {
+        SoundEngine::setVolumes(music, effects);
+        inner_->setVolumes(music, effects);
+    }
 
 private:
     std::unique_ptr<SoundEngine> inner_;

@@ -77,6 +77,9 @@ bool endsWithMp3(const std::string& file) {
     return ext == ".mp3";
 }
 
+// A volume of 0 to 100 in the mixer's steps.
+int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
+
 class SdlSoundEngine final : public SoundEngine {
 public:
     SdlSoundEngine() : playbacks_(std::make_shared<Playbacks>()) {
@@ -111,6 +114,12 @@ public:
     }
 
     bool isAudible() const override { return true; }
+
+    void setVolumes(int music, int effects) override {
+        SoundEngine::setVolumes(music, effects);
+        Mix_VolumeMusic(mixerVolume(music));
+        Mix_Volume(-1, mixerVolume(effects));
+    }
 
 private:
     // Decoded once; a file that fails stays cached as null and is not retried.
@@ -148,10 +157,9 @@ private:
         if (paused)
             Mix_Volume(channel, 0);
         const bool started = Mix_PlayChannel(channel, sound, looped ? -1 : 0) == channel;
-        if (paused) {
+        if (paused)
             Mix_Pause(channel);
-            Mix_Volume(channel, MIX_MAX_VOLUME);
-        }
+        Mix_Volume(channel, mixerVolume(effectsVolume()));
         if (!started)
             return nullptr;
         const std::uint64_t serial = ++playbacks_->lastSerial;
@@ -167,10 +175,9 @@ private:
         if (paused)
             Mix_VolumeMusic(0);
         const bool started = Mix_PlayMusic(music, looped ? -1 : 1) == 0;
-        if (paused) {
+        if (paused)
             Mix_PauseMusic();
-            Mix_VolumeMusic(MIX_MAX_VOLUME);
-        }
+        Mix_VolumeMusic(mixerVolume(musicVolume()));
         if (!started)
             return nullptr;
         const std::uint64_t serial = ++playbacks_->lastSerial;

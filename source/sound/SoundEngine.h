@@ -40,6 +40,18 @@ public:
                           bool enableEffects = false) = 0;
     // True when the sounds reach a real output (a device or the capture file).
     virtual bool isAudible() const { return false; }
+    // How loud music and effects play, 0 (silent) to 100 (full): for the
+    // sounds playing and those to come.
+    virtual void setVolumes(int music, int effects) {
+        musicVolume_ = music;
+        effectsVolume_ = effects;
+    }
+    int musicVolume() const { return musicVolume_; }
+    int effectsVolume() const { return effectsVolume_; }
+
+private:
+    int musicVolume_ = 100;
+    int effectsVolume_ = 100;
 };
 
 // Plays `file` tracked, as the whistles, the crowd and the ambience are, and

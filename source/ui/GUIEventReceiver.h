@@ -1,13 +1,27 @@
 #pragma once
-// Answers the menus' buttons and lists while a menu is shown.  It changes
-// only the menus' choices (startgame, mode, stadiumselect, streetselect,
-// pausegame) and the screens themselves.
+// Answers the menus' buttons, lists and keys while a menu is shown.  It
+// changes the menus' choices (startgame, mode, stadiumselect, streetselect,
+// pausegame, the rules, level and length), the settings it is given and the
+// screens themselves; what the frame loop must do (a rematch, the main
+// menu) it leaves as a request.
 #include <irrlicht.h>
+
+#include <utility>
+
+#include "settings/Settings.h"
 
 namespace grallow {
 
 class GUIEventReceiver : public irr::IEventReceiver {
 public:
+    enum class Request {
+        none,
+        rematch,    // the result screen's Rematch
+        mainMenu,   // Main Menu, confirmed in a match
+        options,    // Options in the in-game menu
+        pauseMenu,  // Back from those options
+    };
+
     // True when the event was taken here and the engine must not pass it on.
     bool OnEvent(const irr::SEvent& event) override;
 
@@ -15,6 +29,25 @@ public:
     void OnStadiumSelected(irr::gui::IGUIComboBox* combobox);
     // Any street entry means the one street ground there is.
     void OnStreetSelected(irr::gui::IGUIComboBox* combobox);
+
+    // The settings the menus show and change (none until given).
+    void useSettings(Settings* settings) { settings_ = settings; }
+    // Whether a setting changed since the last call.
+    bool takeSettingsChanged() { return std::exchange(settingsChanged_, false); }
+    Request request() const { return request_; }
+    Request takeRequest() { return std::exchange(request_, Request::none); }
+
+private:
+    void settingChanged();
+    bool listChanged(irr::s32 id, irr::gui::IGUIElement* caller);
+    bool buttonClicked(irr::s32 id);
+
+    Settings* settings_ = nullptr;
+    bool settingsChanged_ = false;
+    Request request_ = Request::none;
 };
+
+// Plays music and effects at the settings' volumes (nothing when muted).
+void applyVolumes(const Settings& settings);
 
 } // namespace grallow

@@ -17,5 +17,6 @@ irr::u32 stadiumselect = 1;
 irr::u32 streetselect = 1;
 Rules rulesselect = defaultRules;
 cpu::Level levelselect = cpu::defaultLevel;
+MatchLength lengthselect = defaultLength;
 
 } // namespace grallow

@@ -4,6 +4,7 @@
 #include <irrlicht.h>
 
 #include "cpu/CpuSettings.h"
+#include "match/MatchLength.h"
 #include "match/Rules.h"
 #include "pitch/GameMode.h"
 
@@ -24,5 +25,6 @@ extern irr::u32 stadiumselect;  // the chosen ground (catalogue id)
 extern irr::u32 streetselect;   // the entry of the street list; nothing reads it
 extern Rules rulesselect;       // the chosen rules
 extern cpu::Level levelselect;  // how well the computer plays
+extern MatchLength lengthselect;  // how long a match lasts
 
 } // namespace grallow

@@ -38,10 +38,14 @@ OpenInGameMenu openInGameMenu(IEventReceiver& menuReceiver, MyEventReceiver& mat
     return menu;
 }
 
-void closeInGameMenu(const OpenInGameMenu& menu, MyEventReceiver& receiver) {
+void clearInGameMenu(const OpenInGameMenu& menu) {
     for (gui::IGUIElement* element : topLevelElements(ingamemenugui))
         if (std::find(menu.matchTexts.begin(), menu.matchTexts.end(), element) == menu.matchTexts.end())
             element->remove();
+}
+
+void closeInGameMenu(const OpenInGameMenu& menu, MyEventReceiver& receiver) {
+    clearInGameMenu(menu);
     device->setEventReceiver(&receiver);
     receiver.releaseKey(KEY_ESCAPE);
     // What was pressed in the menu was for the menu.

@@ -35,6 +35,10 @@ struct OpenInGameMenu {
 // device's events, passing keys and joystick on to `matchReceiver`.
 OpenInGameMenu openInGameMenu(irr::IEventReceiver& menuReceiver, MyEventReceiver& matchReceiver);
 
+// Takes away what was laid over the match texts since the menu opened (its
+// buttons, or the Options screen in their place).
+void clearInGameMenu(const OpenInGameMenu& menu);
+
 // Removes what the menu added, gives the events back to `receiver` and
 // spends Escape's press, so that one press opens the menu once.
 void closeInGameMenu(const OpenInGameMenu& menu, MyEventReceiver& receiver);

@@ -25,5 +25,17 @@ enum {
     GUI_ID_SELECTSTREET,
     GUI_ID_SELECTRULES,
     GUI_ID_SELECTLEVEL,
+    GUI_ID_SELECTLENGTH,
+    GUI_ID_OPTIONS,          // the Options screen, from the start menu or the in-game menu
+    GUI_ID_MAINMENU,         // the in-game menu's Main Menu: asks first
+    GUI_ID_CONFIRM_MAINMENU, // the question it asks
+    GUI_ID_RESULT_MAINMENU,  // the result screen's Main Menu: asks nothing
+    GUI_ID_REMATCH,
+    GUI_ID_OPTIONS_DONE,     // Back on the Options screen opened in a match
+    GUI_ID_SELECTCAMERA,
+    GUI_ID_MUSIC_VOLUME,
+    GUI_ID_EFFECTS_VOLUME,
+    GUI_ID_MUTE,
+    GUI_ID_FULLSCREEN,
 };
 static_assert(GUI_ID_SELECTSTREET == 121);

@@ -72,13 +72,51 @@ void addChoice(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 x, s32 id
         list->setSelected(chosen);
 }
 
-// Both set-up screens choose the rules and how well the computer plays.
+// The lengths, in the order of the list.
+const MatchLength lengthEntries[] = {MatchLength::endless, MatchLength::three, MatchLength::five, MatchLength::ten};
+const wchar_t* const lengthNames[] = {L"Endless", L"2 x 3 min", L"2 x 5 min", L"2 x 10 min"};
+
+const wchar_t* const cameraNames[] = {L"Broadcast", L"Follow"};
+
+template <typename T, std::size_t N>
+int entryOf(const T (&entries)[N], T chosen) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (entries[i] == chosen)
+            return int(i);
+    return 0;
+}
+
+// Both set-up screens choose the rules, how well the computer plays and
+// how long the match lasts.
 void addRulesAndLevel(gui::IGUIEnvironment* guienv) {
     addChoice(guienv, L"Rules", 610, GUI_ID_SELECTRULES, rulesEntries, rulesselect == Rules::full ? 1 : 0);
-    int level = 0;
-    while (levelEntries[level] != levelselect && level < 2)
-        ++level;
-    addChoice(guienv, L"Computer", 740, GUI_ID_SELECTLEVEL, levelNames, level);
+    addChoice(guienv, L"Computer", 740, GUI_ID_SELECTLEVEL, levelNames, entryOf(levelEntries, levelselect));
+    addChoice(guienv, L"Length", 870, GUI_ID_SELECTLENGTH, lengthNames, entryOf(lengthEntries, lengthselect));
+}
+
+// A titled list on the Options screen, in rows 40 pixels apart.
+void addOptionList(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 row, s32 id,
+                   std::span<const wchar_t* const> entries, int chosen) {
+    addTitle(guienv, title, Rect(410, row, 560, row + 32));
+    addList(guienv, Rect(570, row, 730, row + 32), id, entries);
+    if (auto* list = static_cast<gui::IGUIComboBox*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_COMBO_BOX)))
+        list->setSelected(chosen);
+}
+
+// A check box, named in a title as the lists are: the box's own text would
+// be dark on the dark picture.
+void addSwitch(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 row, s32 id, bool on) {
+    addTitle(guienv, title, Rect(410, row, 560, row + 32));
+    guienv->addCheckBox(on, Rect(570, row + 4, 594, row + 28), nullptr, id, L"");
+}
+
+void addVolume(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 row, s32 id, int volume) {
+    addTitle(guienv, title, Rect(410, row, 560, row + 32));
+    gui::IGUIScrollBar* bar = guienv->addScrollBar(true, Rect(570, row + 6, 730, row + 26), nullptr, id);
+    bar->setMax(100);
+    bar->setSmallStep(10);
+    bar->setLargeStep(25);
+    bar->setPos(volume);
 }
 
 // Shown to choose from; the match does not depend on them.
@@ -104,6 +142,7 @@ int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEn
     addTitle(guienv, startCaption, Rect(140, 100, 400, 132));
     addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_EXHIBITION, L"Exhibition");
     addButton(guienv, Rect(10, 300, 110, 332), GUI_ID_FUN_MODES, L"For Fun");
+    addButton(guienv, Rect(10, 380, 110, 412), GUI_ID_OPTIONS, L"Options");
     addButton(guienv, Rect(10, 420, 110, 452), GUI_ID_TRAINING, L"Credits");
     addButton(guienv, Rect(10, 460, 110, 492), GUI_ID_EXITLINUX, L"Quit To Linux");
     return 0;
@@ -154,7 +193,33 @@ int UserInterface::loadInGameMenu(video::IVideoDriver* driver, gui::IGUIEnvironm
     addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_RETURNTOGAME, L"Return To Game");
     addButton(guienv, Rect(10, 180, 110, 212), GUI_ID_SUBS, L"Substitutions");
     addButton(guienv, Rect(10, 220, 110, 252), GUI_ID_EXITLINUX, L"Quit To Linux");
+    addButton(guienv, Rect(10, 260, 110, 292), GUI_ID_MAINMENU, L"Main Menu");
+    addButton(guienv, Rect(10, 300, 110, 332), GUI_ID_OPTIONS, L"Options");
     return 0;
+}
+
+void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Settings& settings,
+                                s32 backId) {
+    useMenuFont(guienv, guienv->getSkin());
+    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addTitle(guienv, L"Options", Rect(410, 100, 730, 132));
+    addOptionList(guienv, L"Rules", 140, GUI_ID_SELECTRULES, rulesEntries, settings.rules == Rules::full ? 1 : 0);
+    addOptionList(guienv, L"Computer", 180, GUI_ID_SELECTLEVEL, levelNames, entryOf(levelEntries, settings.level));
+    addOptionList(guienv, L"Length", 220, GUI_ID_SELECTLENGTH, lengthNames, entryOf(lengthEntries, settings.length));
+    addOptionList(guienv, L"Camera", 260, GUI_ID_SELECTCAMERA, cameraNames, settings.cameraView == 1 ? 1 : 0);
+    addVolume(guienv, L"Music", 300, GUI_ID_MUSIC_VOLUME, settings.musicVolume);
+    addVolume(guienv, L"Effects", 340, GUI_ID_EFFECTS_VOLUME, settings.effectsVolume);
+    addSwitch(guienv, L"Mute", 380, GUI_ID_MUTE, settings.mute);
+    addSwitch(guienv, L"Full screen", 420, GUI_ID_FULLSCREEN, settings.fullscreen);
+    addTitle(guienv, L"Rules, computer and length count from the next match, full screen from the next start.",
+             Rect(410, 460, 730, 510));
+    addButton(guienv, Rect(570, 520, 670, 552), backId, L"Back");
+}
+
+void UserInterface::loadResultButtons(gui::IGUIEnvironment* guienv) {
+    addButton(guienv, Rect(440, 420, 560, 452), GUI_ID_REMATCH, L"Rematch");
+    addButton(guienv, Rect(580, 420, 700, 452), GUI_ID_RESULT_MAINMENU, L"Main Menu");
+    addButton(guienv, Rect(720, 420, 840, 452), GUI_ID_EXITLINUX, L"Quit To Linux");
 }
 
 void checkStartMenuPictures() {
@@ -165,5 +230,7 @@ void checkStartMenuPictures() {
 Rules rulesOfEntry(int entry) { return entry == 1 ? Rules::full : Rules::designed; }
 
 cpu::Level levelOfEntry(int entry) { return levelEntries[entry >= 0 && entry < 3 ? entry : 1]; }
+
+MatchLength lengthOfEntry(int entry) { return lengthEntries[entry >= 0 && entry < 4 ? entry : 2]; }
 
 } // namespace grallow

@@ -5,7 +5,9 @@
 #include <irrlicht.h>
 
 #include "cpu/CpuSettings.h"
+#include "match/MatchLength.h"
 #include "match/Rules.h"
+#include "settings/Settings.h"
 
 namespace grallow {
 
@@ -31,6 +33,11 @@ public:
     // The pause menu, added over the match texts without clearing them.
     int loadInGameMenu(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv,
                        irr::gui::IGUISkin* skin, irr::gui::IGUIFont* font, irr::IrrlichtDevice* device);
+    // The Options screen, showing `settings`; its Back button has `backId`.
+    void loadOptions(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Settings& settings,
+                     irr::s32 backId);
+    // The result screen's buttons: Rematch, Main Menu, Quit To Linux.
+    void loadResultButtons(irr::gui::IGUIEnvironment* guienv);
 };
 
 extern UserInterface Gamemenu;
@@ -39,6 +46,8 @@ extern UserInterface Gamemenu;
 Rules rulesOfEntry(int entry);
 // The level an entry of the Computer list stands for: Easy, Normal, Hard.
 cpu::Level levelOfEntry(int entry);
+// The length an entry of the Length list stands for: Endless, 3, 5, 10.
+MatchLength lengthOfEntry(int entry);
 
 // The menus' font and picture, in the media folder.
 inline constexpr char menuFontFile[] = "fontlucida.png";

@@ -8,6 +8,7 @@ set(LAYERS
   "match"
   "control"
   "rules teamlogic cpu"
+  "settings"
   "shell ui"
   "main")
 

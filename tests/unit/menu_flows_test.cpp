@@ -2,6 +2,8 @@
 // simulator: what each way through them plays, and what they leave alone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,7 +135,8 @@ TEST(MenuFlows, MenuMusicPlaysUntilTheMatchIsBuilt) {
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(sim.sounds().stops(), std::vector<std::size_t>{0});
     EXPECT_EQ(calls[1].file, "../../media/stad.wav");  // the match's sounds come after
-    EXPECT_EQ(sim.sounds().liveHandles(), 0);
+    // The music's handle is gone; the ambience's is kept, to stop it when the match ends.
+    EXPECT_EQ(sim.sounds().liveHandles(), 1);
 }
 
 TEST(MenuFlows, QuitToLinuxEndsTheRunWithExitZero) {
@@ -237,21 +240,31 @@ TEST(MenuFlows, AfterThePauseTheMatchSeesTheKeysAsTheyAre) {
 // The receiver's answer to each button: true where the event must go no
 // further, false where the engine may pass it on.
 TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
+    using Request = grallow::GUIEventReceiver::Request;
+    using Receiver = grallow::GUIEventReceiver;
+    auto children = [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getRootGUIElement()->getChildren().size(); };
     struct Case {
         s32 id;
         bool answer;
-        bool (*acted)(IrrlichtDevice*);
+        std::function<bool(IrrlichtDevice*, const Receiver&)> acted;
     } cases[] = {
-        {GUI_ID_EXHIBITION, true, [](IrrlichtDevice*) { return grallow::mode == CLASSIC && grallow::stadiumselect == 1; }},
-        {GUI_ID_FUN_MODES, false, [](IrrlichtDevice*) { return grallow::mode == STREET && grallow::stadiumselect == 7; }},
-        {GUI_ID_START_MATCH, false, [](IrrlichtDevice*) { return grallow::startgame; }},
-        {GUI_ID_BACK, true, [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getRootGUIElement()->getChildren().size() == 6; }},
-        {GUI_ID_TRAINING, true, [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getRootGUIElement()->getChildren().size() == 3; }},
-        {GUI_ID_EXITLINUX, true, [](IrrlichtDevice* d) { return !d->run(); }},
-        {GUI_ID_RETURNTOGAME, false, [](IrrlichtDevice* d) { return !grallow::pausegame && !d->getCursorControl()->isVisible(); }},
-        {GUI_ID_SUBS, true, [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getRootGUIElement()->getChildren().size() == 2; }},
-        {GUI_ID_TEAM_SELECT_1, false, [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getRootGUIElement()->getChildren().size() == 2; }},
-        {GUI_ID_TEAM_SELECT_2, false, [](IrrlichtDevice* d) { return d->getGUIEnvironment()->getRootGUIElement()->getChildren().size() == 2; }},
+        {GUI_ID_EXHIBITION, true, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == CLASSIC && grallow::stadiumselect == 1; }},
+        {GUI_ID_FUN_MODES, false, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == STREET && grallow::stadiumselect == 7; }},
+        {GUI_ID_START_MATCH, false, [](IrrlichtDevice*, const Receiver&) { return grallow::startgame; }},
+        {GUI_ID_BACK, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 7; }},
+        {GUI_ID_TRAINING, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 3; }},
+        {GUI_ID_EXITLINUX, true, [](IrrlichtDevice* d, const Receiver&) { return !d->run(); }},
+        {GUI_ID_RETURNTOGAME, false, [](IrrlichtDevice* d, const Receiver&) { return !grallow::pausegame && !d->getCursorControl()->isVisible(); }},
+        {GUI_ID_SUBS, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 2; }},
+        {GUI_ID_TEAM_SELECT_1, false, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 2; }},
+        {GUI_ID_TEAM_SELECT_2, false, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 2; }},
+        // Main Menu in a match asks first: a question over the menu, no request yet.
+        {GUI_ID_MAINMENU, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 3 && r.request() == Request::none; }},
+        {GUI_ID_RESULT_MAINMENU, true, [](IrrlichtDevice*, const Receiver& r) { return r.request() == Request::mainMenu; }},
+        {GUI_ID_REMATCH, true, [](IrrlichtDevice*, const Receiver& r) { return r.request() == Request::rematch; }},
+        // In a match, Options leaves the screen to the frame loop.
+        {GUI_ID_OPTIONS, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 2 && r.request() == Request::options; }},
+        {GUI_ID_OPTIONS_DONE, true, [](IrrlichtDevice*, const Receiver& r) { return r.request() == Request::pauseMenu; }},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
@@ -276,7 +289,7 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         button->grab();
         EXPECT_EQ(receiver.OnEvent(click), c.answer) << c.id;
         button->drop();
-        EXPECT_TRUE(c.acted(sim.device())) << c.id;
+        EXPECT_TRUE(c.acted(sim.device(), receiver)) << c.id;
     }
 }
 

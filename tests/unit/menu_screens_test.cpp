@@ -83,6 +83,7 @@ std::vector<Element> startMenu(s32 pictureX) {
         {TEXT, -1, Rect(140, 100, 400, 132), L"Grallow by Vintrel"},
         {BUTTON, 102, Rect(10, 140, 110, 172), L"Exhibition"},
         {BUTTON, 113, Rect(10, 300, 110, 332), L"For Fun"},
+        {BUTTON, 125, Rect(10, 380, 110, 412), L"Options"},
         {BUTTON, 103, Rect(10, 420, 110, 452), L"Credits"},
         {BUTTON, 116, Rect(10, 460, 110, 492), L"Quit To Linux"},
     };
@@ -108,6 +109,8 @@ const std::vector<Element> exhibition = {
     list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}, L"Full"),
     {TEXT, -1, Rect(740, 320, 860, 352), L"Computer"},
     list(123, Rect(740, 360, 850, 392), {L"Easy", L"Normal", L"Hard"}, L"Normal"),
+    {TEXT, -1, Rect(870, 320, 990, 352), L"Length"},
+    list(124, Rect(870, 360, 980, 392), {L"Endless", L"2 x 3 min", L"2 x 5 min", L"2 x 10 min"}, L"2 x 5 min"),
 };
 
 const std::vector<Element> forFun = {
@@ -120,6 +123,8 @@ const std::vector<Element> forFun = {
     list(122, Rect(610, 360, 720, 392), {L"Designed", L"Full"}, L"Full"),
     {TEXT, -1, Rect(740, 320, 860, 352), L"Computer"},
     list(123, Rect(740, 360, 850, 392), {L"Easy", L"Normal", L"Hard"}, L"Normal"),
+    {TEXT, -1, Rect(870, 320, 990, 352), L"Length"},
+    list(124, Rect(870, 360, 980, 392), {L"Endless", L"2 x 3 min", L"2 x 5 min", L"2 x 10 min"}, L"2 x 5 min"),
 };
 
 const std::vector<Element> inGameMenu = {
@@ -127,6 +132,8 @@ const std::vector<Element> inGameMenu = {
     {BUTTON, 118, Rect(10, 140, 110, 172), L"Return To Game"},
     {BUTTON, 119, Rect(10, 180, 110, 212), L"Substitutions"},
     {BUTTON, 116, Rect(10, 220, 110, 252), L"Quit To Linux"},
+    {BUTTON, 126, Rect(10, 260, 110, 292), L"Main Menu"},
+    {BUTTON, 125, Rect(10, 300, 110, 332), L"Options"},
 };
 
 class MenuScreens : public test::SimTest {

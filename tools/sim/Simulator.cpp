@@ -62,6 +62,9 @@ Simulator::Simulator(std::ostream& out) : out_(out) {
 
 Simulator::~Simulator() {
     grallow::stopMenuMusic(menuMusic_);
+    // The ambience plays on to the end, as in the game.
+    if (ambience_)
+        ambience_->drop();
     match_.reset();
     if (grallow::device == device_) {
         grallow::device = nullptr;
@@ -80,7 +83,8 @@ grallow::Match& Simulator::match() {
         throw ScriptError("the menus are showing: the match starts when START is clicked");
     if (!match_) {
         match_ = grallow::buildMatch(device_, mode_, ground_, rules_);
-        grallow::startMatchSounds();
+        match_->length = length_;
+        ambience_ = grallow::startMatchSounds();
     }
     return *match_;
 }
@@ -100,6 +104,7 @@ void Simulator::openMenus() {
     grallow::streetselect = 1;
     grallow::rulesselect = grallow::defaultRules;
     grallow::levelselect = grallow::cpu::defaultLevel;
+    grallow::lengthselect = grallow::defaultLength;
     device_->setEventReceiver(&menuReceiver_);
     grallow::Gamemenu.loadStartMenu(grallow::driver, grallow::guienv, grallow::skin, grallow::font, device_);
     menuMusic_ = grallow::startMenuMusic();
@@ -130,9 +135,11 @@ void Simulator::postGuiEvent(gui::IGUIElement* caller, gui::EGUI_EVENT_TYPE type
         mode_ = grallow::mode;
         ground_ = grallow::stadiumselect;
         rules_ = grallow::rulesselect;
+        length_ = grallow::lengthselect;
         match_ = grallow::buildMatch(device_, mode_, ground_, rules_);
+        match_->length = length_;
         grallow::stopMenuMusic(menuMusic_);
-        grallow::startMatchSounds();
+        ambience_ = grallow::startMatchSounds();
     }
 }
 
@@ -315,11 +322,32 @@ void Simulator::kickOff(const std::vector<std::string>& words) {
     grallow::Match& m = match();
     if (m.ticks > 0)
         throw ScriptError("'kickoff' must come before the match's first tick");
-    grallow::layOutKickOff(m, words[1] == "t1" ? 1 : 2);
+    m.firstKickOff = words[1] == "t1" ? 1 : 2;
+    grallow::layOutKickOff(m, m.firstKickOff);
     for (int i = 0; i < m.scene.pn; ++i) {
         m.previous.t1[i] = m.scene.t1players[i]->getPosition();
         m.previous.t2[i] = m.scene.t2players[i]->getPosition();
     }
+}
+
+// rematch: the match ends and a new one starts on the same choices, its
+// scene built afresh as the game's Rematch builds it; the computers play on
+// (from the current seed), a reference person does not.
+void Simulator::rematch() {
+    if (!match_)
+        throw ScriptError("'rematch' needs a match");
+    bool computerPlays[2];
+    for (int team = 0; team < 2; ++team) {
+        computerPlays[team] = dynamic_cast<grallow::cpu::CpuController*>(computers_[team].get()) != nullptr;
+        computers_[team].reset();
+    }
+    grallow::stopMenuMusic(ambience_);
+    grallow::freeMatch(match_);
+    grallow::Match& m = match();
+    for (int team = 1; team <= 2; ++team)
+        if (computerPlays[team - 1])
+            computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(
+                m, team, seed_, grallow::cpu::settingsOf(levels_[team - 1]));
 }
 
 void Simulator::set(const std::vector<std::string>& words) {
@@ -445,6 +473,18 @@ void Simulator::execute(const std::vector<std::string>& w) {
         if (w[1] != "full" && w[1] != "designed")
             throw ScriptError("rules are full or designed");
         rules_ = w[1] == "full" ? grallow::Rules::full : grallow::Rules::designed;
+    } else if (cmd == "length") {
+        needWords(w, 2, 2);
+        if (inMenus_)
+            throw ScriptError("'length' is chosen in the menus");
+        if (match_ && match_->ticks > 0)
+            throw ScriptError("'length' must come before the match's first tick");
+        const std::optional<grallow::MatchLength> length = grallow::lengthNamed(w[1]);
+        if (!length)
+            throw ScriptError("length is endless, 3, 5 or 10");
+        length_ = *length;
+        if (match_)
+            match_->length = length_;
     } else if (cmd == "dt") {
         needWords(w, 2, 2);
         dt_ = u32(whole(w[1], 0, 3600000));
@@ -509,6 +549,9 @@ void Simulator::execute(const std::vector<std::string>& w) {
         place(w);
     } else if (cmd == "kickoff") {
         kickOff(w);
+    } else if (cmd == "rematch") {
+        needWords(w, 1, 1);
+        rematch();
     } else if (cmd == "set") {
         set(w);
     } else if (cmd == "dump") {

@@ -65,6 +65,7 @@ private:
     void monkey(const std::vector<std::string>& words);
     void place(const std::vector<std::string>& words);
     void kickOff(const std::vector<std::string>& words);
+    void rematch();
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
     void openMenus();
@@ -87,6 +88,8 @@ private:
     unsigned ground_ = 1;
     // Scripts play the match as first made unless they say `rules full`.
     grallow::Rules rules_ = grallow::Rules::designed;
+    grallow::MatchLength length_ = grallow::MatchLength::endless;
+    sound::Sound* ambience_ = nullptr;
     bool groundGiven_ = false;   // `ground` was given: it holds even in street mode
     irr::u32 dt_ = 16;
     irr::u32 now_ = 1000;

@@ -63,6 +63,29 @@ Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels,
     return team;
 }
 
+const char* periodName(grallow::Period p) {
+    switch (p) {
+    case grallow::Period::halfTime: return "half_time";
+    case grallow::Period::secondHalf: return "second_half";
+    case grallow::Period::fullTime: return "full_time";
+    case grallow::Period::firstHalf: break;
+    }
+    return "first_half";
+}
+
+Json dumpStats(const grallow::MatchStats& stats, int team) {
+    const grallow::TeamStats& t = stats.of(team);
+    Json out = Json::object();
+    out.set("shots", t.shots);
+    out.set("on_target", t.onTarget);
+    out.set("possession", grallow::possessionPercent(stats, team));
+    out.set("passes_tried", t.passesTried);
+    out.set("passes_completed", t.passesCompleted);
+    out.set("tackles_won", t.tacklesWon);
+    out.set("corners", t.corners);
+    return out;
+}
+
 } // namespace
 
 Json dumpMatch(grallow::Match& match, Json sounds) {
@@ -73,6 +96,12 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     out.set("tick", match.ticks);
     out.set("mode", sc.mode == STREET ? "street" : "classic");
     out.set("ground", sc.ground);
+    out.set("length", grallow::lengthName(match.length));
+    out.set("period", periodName(match.period));
+    Json stats = Json::object();
+    stats.set("t1", dumpStats(match.stats, 1));
+    stats.set("t2", dumpStats(match.stats, 2));
+    out.set("stats", stats);
 
     Json state = Json::object();
     for (const grallow::StateField& f : grallow::matchStateFields(s))

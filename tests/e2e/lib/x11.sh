@@ -3,6 +3,10 @@
 
 E2E_OUT="${E2E_OUT:-$(pwd)/e2e-out}"
 mkdir -p "$E2E_OUT"
+# Every test keeps the game's settings in a folder of its own (empty at
+# first), never in the tester's.
+E2E_CONFIG=$(mktemp -d "$E2E_OUT/config.XXXXXX")
+export XDG_CONFIG_HOME="$E2E_CONFIG"
 E2E_PIDS=()
 
 cleanup_x() {
@@ -161,11 +165,12 @@ button_reads() {
   read_text "$1" "100x32+$2+$3" 7 | grep -qF -- "$4"
 }
 
-# Starts an X server and the game in it (with the options given after the
-# game), waits for its 1280 x 768 window and gives it focus.  Sets `pid` and
-# `win`.
+# Starts an X server (once per test) and the game in it (with the options
+# given after the game), waits for its 1280 x 768 window and gives it focus.
+# Sets `pid` and `win`.
 start_game() {
-  start_x
+  [ -n "${DISPLAY_STARTED:-}" ] || start_x
+  DISPLAY_STARTED=1
   "$@" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   pid=$!
   E2E_PIDS+=($pid)

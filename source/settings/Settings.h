@@ -1,0 +1,45 @@
+#pragma once
+// The player's choices kept between runs, and the text they are kept as: a
+// small ini file a person can read and edit by hand.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cpu/CpuSettings.h"
+#include "match/MatchLength.h"
+#include "match/Rules.h"
+
+namespace grallow {
+
+struct Settings {
+    Rules rules = defaultRules;
+    cpu::Level level = cpu::defaultLevel;
+    MatchLength length = defaultLength;
+    int cameraView = 0;       // 0 broadcast, 1 follow
+    int musicVolume = 80;     // 0..100
+    int effectsVolume = 100;  // 0..100
+    bool mute = false;
+    bool fullscreen = false;
+    bool operator==(const Settings&) const = default;
+};
+
+// One thing wrong in a settings file, said so that a player can find it.
+struct SettingsProblem {
+    std::string key;   // the key it is about; empty when it is about a line or the whole file
+    std::string what;  // a phrase naming it, e.g. `bad value for length ("7")`
+};
+
+struct SettingsRead {
+    Settings settings;  // defaults for whatever was missing or could not be read
+    std::vector<SettingsProblem> problems;
+    // One line for standard error, empty when all was well (set by readSettings).
+    std::string message;
+};
+
+// The text the game writes: every setting, with the values it may take.
+std::string settingsText(const Settings& s);
+
+// Reads what it can; parseSettings(settingsText(s)).settings == s.
+SettingsRead parseSettings(std::string_view text);
+
+} // namespace grallow

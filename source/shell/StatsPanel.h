@@ -1,0 +1,22 @@
+#pragma once
+// A box with a title line over the match's figures: the half-time break
+// shows it over the pitch, and the result screen under its buttons.
+#include <irrlicht.h>
+
+#include <string>
+
+#include "match/Match.h"
+
+namespace grallow {
+
+// Adds the box at `area` to `gui`: the title, then the table.
+irr::gui::IGUIElement* addStatsPanel(irr::gui::IGUIEnvironment* gui, const irr::core::rect<irr::s32>& area,
+                                     const std::wstring& title, const MatchStats& stats);
+
+// "Half-time  Red 1 - 1 Blue" or "Full time  Red 1 - 2 Blue".
+std::wstring periodTitle(const Match& m);
+
+// Shows the box during the half-time break and takes it away after.
+void showHalfTimePanel(Match& m);
+
+} // namespace grallow

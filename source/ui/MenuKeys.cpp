@@ -1,0 +1,184 @@
+#include "ui/MenuKeys.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/FindElement.h"
+#include "ui/MenuIds.h"
+
+namespace grallow {
+
+using namespace irr;
+
+namespace {
+
+bool shown(gui::IGUIElement* e) {
+    for (; e; e = e->getParent())
+        if (!e->isVisible())
+            return false;
+    return true;
+}
+
+// Sub-elements (a list's own button, a scroll bar's arrows) belong to their
+// control and are never stopped at on their own.
+bool takesFocus(gui::IGUIElement* e) {
+    return e->isTabStop() && !e->isSubElement() && e->isEnabled() && shown(e);
+}
+
+void collect(gui::IGUIElement* parent, std::vector<gui::IGUIElement*>& out) {
+    for (gui::IGUIElement* child : parent->getChildren()) {
+        if (takesFocus(child))
+            out.push_back(child);
+        collect(child, out);
+    }
+}
+
+// The screen's controls as they read: top to bottom, then left to right.
+// Screens put buttons side by side in any order of creation, so the place
+// on screen decides, not the tab order.
+std::vector<gui::IGUIElement*> controls(gui::IGUIEnvironment* gui) {
+    std::vector<gui::IGUIElement*> out;
+    collect(gui->getRootGUIElement(), out);
+    std::stable_sort(out.begin(), out.end(), [](gui::IGUIElement* a, gui::IGUIElement* b) {
+        const core::position2d<s32> p = a->getAbsolutePosition().UpperLeftCorner;
+        const core::position2d<s32> q = b->getAbsolutePosition().UpperLeftCorner;
+        return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
+    });
+    return out;
+}
+
+// The control holding the focus: the focused element or the nearest one
+// above it that takes the focus; null when there is none.
+gui::IGUIElement* focusedControl(gui::IGUIElement* focus) {
+    for (; focus; focus = focus->getParent())
+        if (takesFocus(focus))
+            return focus;
+    return nullptr;
+}
+
+// An open drop-down list is a list box inside its combo box, and it holds
+// the focus while open.
+gui::IGUIComboBox* openList(gui::IGUIElement* focus) {
+    for (; focus && focus->getParent(); focus = focus->getParent())
+        if (focus->getType() == gui::EGUIET_LIST_BOX && focus->getParent()->getType() == gui::EGUIET_COMBO_BOX)
+            return static_cast<gui::IGUIComboBox*>(focus->getParent());
+    return nullptr;
+}
+
+// Reports `caller`'s change to its parent as the engine does; a top-level
+// element's parent hands it to the device's receiver.
+void send(gui::IGUIElement* caller, gui::EGUI_EVENT_TYPE type) {
+    SEvent event{};
+    event.EventType = EET_GUI_EVENT;
+    event.GUIEvent.Caller = caller;
+    event.GUIEvent.Element = nullptr;
+    event.GUIEvent.EventType = type;
+    // The receiver may clear the screen, caller included, while it answers.
+    gui::IGUIElement* parent = caller->getParent();
+    caller->grab();
+    parent->grab();
+    parent->OnEvent(event);
+    parent->drop();
+    caller->drop();
+}
+
+bool moveFocus(gui::IGUIEnvironment* gui, int by) {
+    const std::vector<gui::IGUIElement*> all = controls(gui);
+    if (all.empty())
+        return false;
+    const auto at = std::find(all.begin(), all.end(), focusedControl(gui->getFocus()));
+    const int n = int(all.size());
+    int next = by > 0 ? 0 : n - 1;
+    if (at != all.end())
+        next = (int(at - all.begin()) + by + n) % n;
+    gui->setFocus(all[std::size_t(next)]);
+    return true;
+}
+
+// A list stops at its first and last entries rather than wrapping, as the
+// engine's own list keys do.
+bool step(gui::IGUIElement* control, int by) {
+    if (!control)
+        return false;
+    if (control->getType() == gui::EGUIET_COMBO_BOX) {
+        auto* list = static_cast<gui::IGUIComboBox*>(control);
+        const s32 next = list->getSelected() + by;
+        if (next >= 0 && next < s32(list->getItemCount())) {
+            list->setSelected(next);
+            send(list, gui::EGET_COMBO_BOX_CHANGED);
+        }
+        return true;
+    }
+    if (control->getType() == gui::EGUIET_SCROLL_BAR) {
+        auto* bar = static_cast<gui::IGUIScrollBar*>(control);
+        const s32 next = core::clamp(bar->getPos() + by * bar->getSmallStep(), bar->getMin(), bar->getMax());
+        if (next != bar->getPos()) {
+            bar->setPos(next);
+            send(bar, gui::EGET_SCROLL_BAR_CHANGED);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool clickBack(gui::IGUIEnvironment* gui) {
+    gui::IGUIElement* back = findElement(gui->getRootGUIElement(), GUI_ID_BACK, gui::EGUIET_BUTTON);
+    if (!back || !back->isEnabled() || !shown(back))
+        return false;
+    send(back, gui::EGET_BUTTON_CLICKED);
+    return true;
+}
+
+} // namespace
+
+bool menuKeyEvent(gui::IGUIEnvironment* gui, const SEvent& event) {
+    if (event.EventType != EET_KEY_INPUT_EVENT || !event.KeyInput.PressedDown)
+        return false;
+    gui::IGUIElement* focus = gui->getFocus();
+    if (gui::IGUIComboBox* list = openList(focus)) {
+        // The combo box closes its list on Escape; the screen stays.
+        if (event.KeyInput.Key != KEY_ESCAPE)
+            return false;
+        list->OnEvent(event);
+        return true;
+    }
+    switch (event.KeyInput.Key) {
+    case KEY_UP:
+        return moveFocus(gui, -1);
+    case KEY_DOWN:
+        return moveFocus(gui, 1);
+    case KEY_LEFT:
+        return step(focusedControl(focus), -1);
+    case KEY_RIGHT:
+        return step(focusedControl(focus), 1);
+    case KEY_ESCAPE:
+        return clickBack(gui);
+    default:
+        return false;
+    }
+}
+
+void focusFirst(gui::IGUIEnvironment* gui) {
+    const std::vector<gui::IGUIElement*> all = controls(gui);
+    if (!all.empty())
+        gui->setFocus(all.front());
+}
+
+void makeListsOpaque(gui::IGUISkin* skin) {
+    // The list's sunken pane and borders, its chosen entry, its scroll bar
+    // and the entries' text.
+    static constexpr gui::EGUI_DEFAULT_COLOR drawnWith[] = {
+        gui::EGDC_3D_DARK_SHADOW,  gui::EGDC_3D_SHADOW,       gui::EGDC_3D_FACE,
+        gui::EGDC_3D_HIGH_LIGHT,   gui::EGDC_3D_LIGHT,        gui::EGDC_HIGH_LIGHT,
+        gui::EGDC_HIGH_LIGHT_TEXT, gui::EGDC_BUTTON_TEXT,     gui::EGDC_WINDOW,
+        gui::EGDC_SCROLLBAR,       gui::EGDC_WINDOW_SYMBOL,   gui::EGDC_GRAY_WINDOW_SYMBOL,
+        gui::EGDC_EDITABLE,        gui::EGDC_GRAY_EDITABLE,   gui::EGDC_FOCUSED_EDITABLE,
+    };
+    for (gui::EGUI_DEFAULT_COLOR which : drawnWith) {
+        video::SColor colour = skin->getColor(which);
+        colour.setAlpha(255);
+        skin->setColor(which, colour);
+    }
+}
+
+} // namespace grallow
