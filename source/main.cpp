@@ -54,6 +54,7 @@ struct Session {
     std::string settingsFile;
     bool joystickPresent;
     u32 matchesPlayed = 0;
+    bool saveFailureTold = false;  // a folder that cannot be written is told of once
 };
 
 // Returns whether joystick 0 is there.
@@ -69,8 +70,8 @@ void saveChangedSettings(Session& s) {
     if (!s.menuReceiver.takeSettingsChanged() || s.settingsFile.empty())
         return;
     std::string error;
-    if (!writeSettings(s.settingsFile, s.settings, error))
-        std::fprintf(stderr, "grallow: %s\n", error.c_str());
+    if (!writeSettings(s.settingsFile, s.settings, error) && !std::exchange(s.saveFailureTold, true))
+        std::fprintf(stderr, "%s\n", error.c_str());
 }
 
 // Draws a menu while `open()` holds and the window is open; `drawn` is told

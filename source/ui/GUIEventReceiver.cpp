@@ -29,6 +29,12 @@ void askBeforeMainMenu(gui::IGUIEnvironment* gui) {
             gui->setFocus(child);
 }
 
+// A set-up screen waits on START: Enter plays what is chosen, the arrows
+// reach the lists.
+void focusStart(gui::IGUIEnvironment* gui) {
+    gui->setFocus(findElement(gui->getRootGUIElement(), GUI_ID_START_MATCH, gui::EGUIET_BUTTON));
+}
+
 } // namespace
 
 bool GUIEventReceiver::OnEvent(const SEvent& event) {
@@ -113,14 +119,14 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
         // unless another entry is picked, whatever an earlier screen chose.
         if (auto* list = findElement(guienv->getRootGUIElement(), GUI_ID_SELECTSTADIUM, gui::EGUIET_COMBO_BOX))
             OnStadiumSelected(static_cast<gui::IGUIComboBox*>(list));
-        focusFirst(guienv);
+        focusStart(guienv);
         return true;
     case GUI_ID_FUN_MODES:
         mode = STREET;
         stadiumselect = streetGround;
         guienv->clear();
         Gamemenu.loadForFun(driver, guienv, skin, font, device);
-        focusFirst(guienv);
+        focusStart(guienv);
         return false;
     case GUI_ID_START_MATCH:
         guienv->clear();

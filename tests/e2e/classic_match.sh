@@ -22,6 +22,7 @@ read_text "$setup" 110x32+480+360 7 | grep -qF "Stadium 1" || fail "the stadium 
 # The list opens below itself, one entry about 21 pixels high.
 click_at "$win" 530 376
 click_at "$win" 520 445
+click_at "$win" 300 700  # away from the list: a focused list is drawn highlighted
 wait_text "$win" "$setup" 110x32+480+360 "Stadium 3" 7 || fail "picking the third stadium did not show it"
 
 click_at "$win" 530 436  # START

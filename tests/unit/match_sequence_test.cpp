@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "SimFixture.h"
@@ -46,6 +47,8 @@ TEST_F(SimTest, TwentyMatchesInARowLeaveMemoryFlat) {
         EXPECT_EQ(state().t1score + state().t2score, 0);
         EXPECT_EQ(match().stats.of(1).passesTried, 0);
     }
+    std::printf("resident memory: %.1f MB at the second match, %.1f MB at the twentieth\n", second / 1048576.0,
+                twentieth / 1048576.0);
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(double(twentieth), double(second) * 1.05) << second << " bytes at the second, " << twentieth
                                                         << " at the twentieth";
