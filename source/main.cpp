@@ -161,7 +161,7 @@ Request showResult(Session& s, Match& m) {
     device->setEventReceiver(&s.menuReceiver);
     device->getCursorControl()->setVisible(true);
     gui::IGUIEnvironment* gui = m.scene.guienv;
-    addStatsPanel(gui, core::rect<s32>(440, 200, 840, 400), periodTitle(m), m.stats);
+    addStatsPanel(gui, statsPanelArea, periodTitle(m), m.stats);
     Gamemenu.loadResultButtons(gui);
     focusFirst(gui);
     s.menuReceiver.takeRequest();

@@ -40,7 +40,7 @@ void showHalfTimePanel(Match& m) {
     MatchScene& sc = m.scene;
     const bool due = m.period == Period::halfTime;
     if (due && !sc.halfTimePanel)
-        sc.halfTimePanel = addStatsPanel(sc.guienv, core::rect<s32>(440, 200, 840, 400), periodTitle(m), m.stats);
+        sc.halfTimePanel = addStatsPanel(sc.guienv, statsPanelArea, periodTitle(m), m.stats);
     if (!due && sc.halfTimePanel) {
         sc.halfTimePanel->remove();
         sc.halfTimePanel = nullptr;

@@ -9,6 +9,9 @@
 
 namespace grallow {
 
+// Where the box lies: the middle of the window, over the pitch.
+inline const irr::core::rect<irr::s32> statsPanelArea(440, 200, 840, 380);
+
 // Adds the box at `area` to `gui`: the title, then the table.
 irr::gui::IGUIElement* addStatsPanel(irr::gui::IGUIEnvironment* gui, const irr::core::rect<irr::s32>& area,
                                      const std::wstring& title, const MatchStats& stats);
