@@ -193,15 +193,19 @@ Request playMatch(Session& s) {
     // The same seed gives the computers the same dice, so the same match;
     // a rematch plays on the next seed.
     const u32 seed = (s.options.seed ? *s.options.seed : device->getTimer()->getRealTime()) + s.matchesPlayed++;
-    KeyboardController keyboard(s.receiver);
+    // Two people on one keyboard take a half of it each.
+    const bool sharedKeyboard = s.options.team2 == Team2Choice::keyboard;
+    KeyboardController keyboard(s.receiver, sharedKeyboard ? sharedTeam1Keys : soloKeys);
+    KeyboardController secondKeys(s.receiver, sharedTeam2Keys);
     JoystickController joystick(s.receiver);
+    TeamController* team2Person = sharedKeyboard ? static_cast<TeamController*>(&secondKeys) : &joystick;
     std::unique_ptr<TeamController> computers[2];
     const cpu::CpuSettings level = cpu::settingsOf(levelselect);
     if (s.options.team1Computer)
         computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed, level);
     if (computerPlaysTeam2(s.options.team2, s.joystickPresent))
         computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed, level);
-    Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : &joystick},
+    Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : team2Person},
                       &keyboard};
 
     ITimer* timer = device->getTimer();

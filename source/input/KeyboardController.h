@@ -1,7 +1,9 @@
 #pragma once
-// Team 1 on the keyboard: the arrow keys run, S, A and D act; and the keys
-// of the whole game: 0 switches the camera, Escape pauses, F12 quits.  The
-// only place that knows which key does what.
+// A team on the keyboard, on one set of keys (team 1 alone: the arrow keys
+// run, S, A and D act); and the keys of the whole game: 0 switches the
+// camera, Escape pauses, F12 quits.  With the key sets, the only place that
+// knows which key does what.
+#include "input/KeySets.h"
 #include "input/MyEventReceiver.h"
 #include "input/TeamController.h"
 
@@ -9,7 +11,7 @@ namespace grallow {
 
 class KeyboardController : public TeamController {
 public:
-    explicit KeyboardController(const MyEventReceiver& receiver);
+    explicit KeyboardController(const MyEventReceiver& receiver, const KeySet& keys = soloKeys);
 
     TeamCommand command() override;
     // The camera key, for the next tick.
@@ -24,6 +26,7 @@ private:
     Press press(irr::EKEY_CODE key, irr::u32& seen) const;
 
     const MyEventReceiver& receiver_;
+    KeySet keys_;
     irr::u32 seenS_, seenA_, seenD_, seenCamera_;
 };
 

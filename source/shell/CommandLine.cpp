@@ -20,6 +20,7 @@ struct ValueOption {
 bool readTeam2(std::string_view name, CommandLine& line) {
     if (name == "cpu") line.team2 = Team2Choice::cpu;
     else if (name == "joystick") line.team2 = Team2Choice::joystick;
+    else if (name == "keyboard") line.team2 = Team2Choice::keyboard;
     else if (name == "none") line.team2 = Team2Choice::none;
     else return false;
     return true;
@@ -97,7 +98,7 @@ bool readLength(std::string_view name, CommandLine& line) {
 }
 
 constexpr ValueOption valueOptions[] = {
-    {"--team2", "cpu, joystick or none", readTeam2},
+    {"--team2", "cpu, joystick, keyboard or none", readTeam2},
     {"--team1", "cpu or keyboard", readTeam1},
     {"--ground", "1, 2, 3, 4 or street", readGround},
     {"--frame-log", "a file name", readFrameLog},
@@ -158,7 +159,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 const char* helpText() {
-    return "Usage: grallow [--team2 cpu|joystick|none] [--team1 cpu|keyboard]\n"
+    return "Usage: grallow [--team2 cpu|joystick|keyboard|none] [--team1 cpu|keyboard]\n"
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
            "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
@@ -172,8 +173,9 @@ const char* helpText() {
            "(~/.config/grallow/settings.ini); an option here overrides them for one run.\n"
            "\n"
            "Options:\n"
-           "  --team2 cpu|joystick|none  who plays team 2: the computer, joystick 0, or\n"
-           "                             nobody but joystick 0 if it is there\n"
+           "  --team2 cpu|joystick|keyboard|none  who plays team 2: the computer,\n"
+           "                             joystick 0, a second person on the same keyboard,\n"
+           "                             or nobody but joystick 0 if it is there\n"
            "  --team1 cpu|keyboard       the computer plays team 1 too: watch a match\n"
            "  --ground 1|2|3|4|street    skip the menus: play on stadium 1-4 or the street\n"
            "  --fullscreen               open the 1280 x 768 mode full screen\n"
@@ -202,7 +204,9 @@ const char* helpText() {
            "  D / button 1               long kick: shot or clearance\n"
            "  0                          switch the camera view\n"
            "  Escape                     pause menu (and Back in the menus)\n"
-           "  F12                        quit\n";
+           "  F12                        quit\n"
+           "Two on one keyboard (--team2 keyboard): team 2 runs on W, A, S, D and acts\n"
+           "on F, G, H (as S, A, D above); team 1 runs on the arrows and acts on J, K, L.\n";
 }
 
 } // namespace grallow

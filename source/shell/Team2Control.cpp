@@ -16,6 +16,9 @@ std::string team2Line(Team2Choice choice, bool joystickPresent) {
     case Team2Choice::joystick:
         return joystickPresent ? "team 2 (Red) plays on joystick 0"
                                : "team 2 (Red) plays on joystick 0, which is not there: it stands idle";
+    case Team2Choice::keyboard:
+        return "team 2 (Red) plays on the keyboard: W, A, S, D run, F, G, H act; "
+               "team 1 (Blue) runs on the arrows and acts on J, K, L";
     case Team2Choice::none:
         return "team 2 (Red) is not played by the computer (--team2 none)";
     }

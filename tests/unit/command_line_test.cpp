@@ -25,6 +25,7 @@ TEST(CommandLine, ChoosesWhoPlaysTeam2) {
         {{}, Team2Choice::automatic},
         {{"--team2", "cpu"}, Team2Choice::cpu},
         {{"--team2", "joystick"}, Team2Choice::joystick},
+        {{"--team2", "keyboard"}, Team2Choice::keyboard},
         {{"--team2=none"}, Team2Choice::none},
     };
     for (const Case& c : cases) {
@@ -70,6 +71,11 @@ TEST(CommandLine, SeedAndFrameLimit) {
     EXPECT_EQ(plain.difficulty, std::nullopt);
     EXPECT_EQ(parse({"--difficulty", "easy"}).difficulty, grallow::cpu::Level::easy);
     EXPECT_EQ(parse({"--difficulty=hard"}).difficulty, grallow::cpu::Level::hard);
+    EXPECT_EQ(plain.length, std::nullopt);
+    EXPECT_EQ(parse({"--length", "endless"}).length, grallow::MatchLength::endless);
+    EXPECT_EQ(parse({"--length=10"}).length, grallow::MatchLength::ten);
+    EXPECT_EQ(plain.speed, 1u);
+    EXPECT_EQ(parse({"--speed", "20"}).speed, 20u);
 }
 
 TEST(CommandLine, HelpVersionAndFullScreen) {
@@ -86,8 +92,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         const char* error;
     } cases[] = {
         {{"--fly"}, "unknown option '--fly' (try --help)"},
-        {{"--team2"}, "--team2 needs cpu, joystick or none"},
-        {{"--team2", "robot"}, "--team2 takes cpu, joystick or none, not 'robot'"},
+        {{"--team2"}, "--team2 needs cpu, joystick, keyboard or none"},
+        {{"--team2", "robot"}, "--team2 takes cpu, joystick, keyboard or none, not 'robot'"},
         {{"--team2", "cpu", "extra"}, "unknown option 'extra' (try --help)"},
         {{"--team1", "joystick"}, "--team1 takes cpu or keyboard, not 'joystick'"},
         {{"--ground", "5"}, "--ground takes 1, 2, 3, 4 or street, not '5'"},
@@ -97,6 +103,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--frame-log="}, "--frame-log takes a file name, not ''"},
         {{"--team2x", "cpu"}, "unknown option '--team2x' (try --help)"},
         {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--length", "4"}, "--length takes endless, 3, 5 or 10, not '4'"},
+        {{"--speed", "0"}, "--speed takes a whole number from 1 to 20, not '0'"},
+        {{"--speed", "21"}, "--speed takes a whole number from 1 to 20, not '21'"},
         {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed="}, "--seed takes a whole number from 0 to 4294967295, not ''"},
         {{"--max-fps", "60fps"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '60fps'"},
@@ -120,6 +129,9 @@ TEST(Team2Control, TheComputerPlaysWhenAskedOrWhenNoJoystickIsThere) {
         {Team2Choice::cpu, true, true, "team 2 (Red) is played by the computer"},
         {Team2Choice::joystick, false, false, "team 2 (Red) plays on joystick 0, which is not there: it stands idle"},
         {Team2Choice::none, false, false, "team 2 (Red) is not played by the computer (--team2 none)"},
+        {Team2Choice::keyboard, true, false,
+         "team 2 (Red) plays on the keyboard: W, A, S, D run, F, G, H act; "
+         "team 1 (Blue) runs on the arrows and acts on J, K, L"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(computerPlaysTeam2(c.choice, c.joystick), c.computer) << c.line;

@@ -2,6 +2,7 @@
 // team's command, and the once-per-press rule every button follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "input/JoystickController.h"
@@ -53,6 +54,30 @@ TEST(KeyboardController, ArrowsRunAndSADPressOncePerPress) {
     key(r, KEY_KEY_0, true);
     EXPECT_TRUE(keyboard.camera().fresh);
     EXPECT_FALSE(keyboard.command().s.down);
+}
+
+// Two on one keyboard: each team's keys reach its own command only, and the
+// two halves share no key, nor any with the camera, the pause or quitting.
+TEST(KeyboardController, TwoKeySetsOnOneKeyboardStayApart) {
+    const KeySet sets[2] = {sharedTeam1Keys, sharedTeam2Keys};
+    std::vector<EKEY_CODE> all = {KEY_KEY_0, KEY_ESCAPE, KEY_F12};
+    for (const KeySet& k : sets)
+        for (EKEY_CODE code : {k.up, k.down, k.left, k.right, k.s, k.a, k.d}) {
+            EXPECT_EQ(std::count(all.begin(), all.end(), code), 0) << "key " << int(code) << " is taken twice";
+            all.push_back(code);
+        }
+
+    MyEventReceiver r;
+    KeyboardController blue(r, sharedTeam1Keys), red(r, sharedTeam2Keys);
+    key(r, KEY_KEY_W, true);  // Red runs up
+    key(r, KEY_LEFT, true);   // Blue runs left
+    key(r, KEY_KEY_F, true);  // Red's S action
+    key(r, KEY_KEY_L, true);  // Blue's D action
+    const TeamCommand b = blue.command(), d = red.command();
+    EXPECT_TRUE(b.run.left && !b.run.up && !b.run.down && !b.run.right);
+    EXPECT_TRUE(d.run.up && !d.run.left && !d.run.down && !d.run.right);
+    EXPECT_TRUE(b.d.fresh && !b.s.down && !b.a.down);
+    EXPECT_TRUE(d.s.fresh && !d.a.down && !d.d.down);
 }
 
 TEST(KeyboardController, PressesMadeInAMenuAreForgotten) {

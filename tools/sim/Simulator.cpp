@@ -165,8 +165,10 @@ void Simulator::select(const std::vector<std::string>& words) {
 }
 
 grallow::Controls Simulator::controls() {
-    return {{computers_[0] ? computers_[0].get() : &keyboard_, computers_[1] ? computers_[1].get() : &pad_},
-            &keyboard_};
+    grallow::KeyboardController* team1Keys = sharedKeys_ ? &sharedTeam1_ : &keyboard_;
+    grallow::TeamController* team2Person = sharedKeys_ ? static_cast<grallow::TeamController*>(&sharedTeam2_) : &pad_;
+    return {{computers_[0] ? computers_[0].get() : team1Keys, computers_[1] ? computers_[1].get() : team2Person},
+            team1Keys};
 }
 
 void Simulator::frame(u32 ms) {
@@ -549,6 +551,11 @@ void Simulator::execute(const std::vector<std::string>& w) {
         place(w);
     } else if (cmd == "kickoff") {
         kickOff(w);
+    } else if (cmd == "keys") {
+        needWords(w, 2, 2);
+        if (w[1] != "solo" && w[1] != "shared")
+            throw ScriptError("keys solo or keys shared");
+        sharedKeys_ = w[1] == "shared";
     } else if (cmd == "rematch") {
         needWords(w, 1, 1);
         rematch();

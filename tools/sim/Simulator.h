@@ -99,6 +99,10 @@ private:
     // and the computer players of team 1 and team 2 when switched on.
     grallow::KeyboardController keyboard_{receiver_};
     grallow::JoystickController pad_{receiver_};
+    // Two people on one keyboard (`keys shared`): a half of it each.
+    bool sharedKeys_ = false;
+    grallow::KeyboardController sharedTeam1_{receiver_, grallow::sharedTeam1Keys};
+    grallow::KeyboardController sharedTeam2_{receiver_, grallow::sharedTeam2Keys};
     std::unique_ptr<grallow::TeamController> computers_[2];
     // The level each team's computer plays at, kept when a new seed restarts it.
     grallow::cpu::Level levels_[2] = {grallow::cpu::defaultLevel, grallow::cpu::defaultLevel};
