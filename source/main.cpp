@@ -11,8 +11,11 @@
 #include <utility>
 
 #include "cpu/CpuPlayer.h"
+#include "input/GamePads.h"
 #include "input/JoystickController.h"
 #include "input/KeyboardController.h"
+#include "input/PadController.h"
+#include "input/PadMenuKeys.h"
 #include "match/Match.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
@@ -31,6 +34,7 @@
 #include "ui/GUIEventReceiver.h"
 #include "ui/Globals.h"
 #include "ui/InGameMenu.h"
+#include "ui/FindElement.h"
 #include "ui/MenuIds.h"
 #include "ui/MenuKeys.h"
 #include "ui/MenuMusic.h"
@@ -53,7 +57,11 @@ struct Session {
     Settings& settings;
     std::string settingsFile;
     bool joystickPresent;
+    GamePads& pads;
     u32 matchesPlayed = 0;
+    // A pad that joined or left is told of on screen for a while.
+    std::wstring notice;
+    u32 noticeUntil = 0;
     bool saveFailureTold = false;  // a folder that cannot be written is told of once
 };
 
@@ -74,13 +82,53 @@ void saveChangedSettings(Session& s) {
         std::fprintf(stderr, "%s\n", error.c_str());
 }
 
+// Reads the pads, once a frame; a pad joining or leaving is told of at the
+// top of the screen for three seconds, over a match or a menu alike.
+void updatePads(Session& s) {
+    const u32 now = device->getTimer()->getRealTime();
+    for (const PadChange& change : s.pads.poll()) {
+        s.notice = padChangeText(change);
+        s.noticeUntil = now + 3000;
+    }
+    gui::IGUIElement* root = device->getGUIEnvironment()->getRootGUIElement();
+    gui::IGUIElement* shown = findElement(root, GUI_ID_PAD_NOTICE, gui::EGUIET_STATIC_TEXT);
+    if (now >= s.noticeUntil) {
+        if (shown)
+            shown->remove();
+        return;
+    }
+    if (!shown) {
+        auto* text = device->getGUIEnvironment()->addStaticText(L"", core::rect<s32>(440, 70, 840, 100), true, false,
+                                                               nullptr, GUI_ID_PAD_NOTICE, true);
+        text->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+        shown = text;
+    }
+    shown->setText(s.notice.c_str());
+    root->bringToFront(shown);
+}
+
+// A pad drives the menus as the arrow keys, Enter and Escape do.
+void padKeysToMenus(Session& s, PadMenuState& state) {
+    for (const EKEY_CODE key : padMenuKeys(s.pads, state))
+        for (const bool down : {true, false}) {
+            SEvent e{};
+            e.EventType = EET_KEY_INPUT_EVENT;
+            e.KeyInput.Key = key;
+            e.KeyInput.PressedDown = down;
+            device->postEventFromUser(e);
+        }
+}
+
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
 // when its first frame is on the screen.  A menu only answers clicks and
 // keys: it draws no faster than the frame limit allows.
 template <typename Draw, typename Open>
 void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
+    PadMenuState padMenu;
     while (device->run() && open()) {
         saveChangedSettings(s);
+        updatePads(s);
+        padKeysToMenus(s, padMenu);
         if (device->isWindowActive()) {
             draw();
             if (drawn)
@@ -194,19 +242,34 @@ Request playMatch(Session& s) {
     // a rematch plays on the next seed.
     const u32 seed = (s.options.seed ? *s.options.seed : device->getTimer()->getRealTime()) + s.matchesPlayed++;
     // Two people on one keyboard take a half of it each.
-    const bool sharedKeyboard = s.options.team2 == Team2Choice::keyboard;
-    KeyboardController keyboard(s.receiver, sharedKeyboard ? sharedTeam1Keys : soloKeys);
+    const Team2Choice team2 = s.options.team2;
+    KeyboardController keyboard(s.receiver, team2 == Team2Choice::keyboard ? sharedTeam1Keys : soloKeys);
     KeyboardController secondKeys(s.receiver, sharedTeam2Keys);
     JoystickController joystick(s.receiver);
-    TeamController* team2Person = sharedKeyboard ? static_cast<TeamController*>(&secondKeys) : &joystick;
     std::unique_ptr<TeamController> computers[2];
     const cpu::CpuSettings level = cpu::settingsOf(levelselect);
     if (s.options.team1Computer)
         computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed, level);
-    if (computerPlaysTeam2(s.options.team2, s.joystickPresent))
+    // The computer plays team 2 when asked, and stands in for a pad that
+    // is not there (or joystick 0, when that is there).
+    const bool team2OnPad = team2 == Team2Choice::pad || team2 == Team2Choice::automatic;
+    if (team2 == Team2Choice::pad || computerPlaysTeam2(team2, s.joystickPresent))
         computers[1] = std::make_unique<cpu::CpuController>(*match, 2, seed, level);
-    Controls controls{{computers[0] ? computers[0].get() : &keyboard, computers[1] ? computers[1].get() : team2Person},
-                      &keyboard};
+    TeamController* players[2] = {computers[0] ? computers[0].get() : &keyboard,
+                                  team2 == Team2Choice::keyboard ? static_cast<TeamController*>(&secondKeys)
+                                  : computers[1]                 ? computers[1].get()
+                                                                 : &joystick};
+    // A team on a pad: the first pad plays team 2 unless team 1 asked for
+    // it; while its pad is away, the team's other player has it.
+    std::unique_ptr<PadController> onPads[2];
+    if (s.options.team1Pad)
+        onPads[0] = std::make_unique<PadController>(s.pads, 1, *players[0]);
+    if (team2OnPad)
+        onPads[1] = std::make_unique<PadController>(s.pads, s.options.team1Pad ? 2 : 1, *players[1]);
+    for (int team = 0; team < 2; ++team)
+        if (onPads[team])
+            players[team] = onPads[team].get();
+    Controls controls{{players[0], players[1]}, &keyboard};
 
     ITimer* timer = device->getTimer();
     GameTime gameTime(timer);
@@ -222,6 +285,7 @@ Request playMatch(Session& s) {
         gameTime.resume();
         // Game time stands still while the match is paused or the window
         // inactive, so those stretches play no ticks.
+        updatePads(s);
         const u32 now = timer->getTime();
         runFrame(*match, controls, (now - last) * s.options.speed);
         last = now;
@@ -250,9 +314,11 @@ Request playMatch(Session& s) {
         s.limit.wait();
     }
 
-    // The computers go before the match they read; the match's nodes and
+    // The pads' and computers' controllers go before the match they read; the match's nodes and
     // texts go with it, so that the next match starts from an empty scene.
     stopMenuMusic(ambience);
+    for (std::unique_ptr<PadController>& pad : onPads)
+        pad.reset();
     for (std::unique_ptr<TeamController>& computer : computers)
         computer.reset();
     freeMatch(match);
@@ -325,8 +391,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<sound::SoundEngine> soundEngine = soundStart.get();
     engine = soundEngine.get();
     applyVolumes(settings);
+    // Pads start once the sound has: SDL's start is not safe on two threads.
+    GamePads pads;
+    if (!pads.start())
+        std::fprintf(stderr, "grallow: no game pads: %s\n", pads.failure().c_str());
 
-    Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent};
+    Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent, pads};
     sound::Sound* music = nullptr;
     // With --ground the first match starts at once, as if the menus had
     // chosen it; after it, the menus show as always.

@@ -21,15 +21,17 @@ bool readTeam2(std::string_view name, CommandLine& line) {
     if (name == "cpu") line.team2 = Team2Choice::cpu;
     else if (name == "joystick") line.team2 = Team2Choice::joystick;
     else if (name == "keyboard") line.team2 = Team2Choice::keyboard;
+    else if (name == "pad") line.team2 = Team2Choice::pad;
     else if (name == "none") line.team2 = Team2Choice::none;
     else return false;
     return true;
 }
 
 bool readTeam1(std::string_view name, CommandLine& line) {
-    if (name == "cpu") line.team1Computer = true;
-    else if (name == "keyboard") line.team1Computer = false;
-    else return false;
+    if (name != "cpu" && name != "pad" && name != "keyboard")
+        return false;
+    line.team1Computer = name == "cpu";
+    line.team1Pad = name == "pad";
     return true;
 }
 
@@ -98,8 +100,8 @@ bool readLength(std::string_view name, CommandLine& line) {
 }
 
 constexpr ValueOption valueOptions[] = {
-    {"--team2", "cpu, joystick, keyboard or none", readTeam2},
-    {"--team1", "cpu or keyboard", readTeam1},
+    {"--team2", "cpu, pad, joystick, keyboard or none", readTeam2},
+    {"--team1", "cpu, pad or keyboard", readTeam1},
     {"--ground", "1, 2, 3, 4 or street", readGround},
     {"--frame-log", "a file name", readFrameLog},
     {"--seed", "a whole number from 0 to 4294967295", readSeed},
@@ -159,7 +161,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 const char* helpText() {
-    return "Usage: grallow [--team2 cpu|joystick|keyboard|none] [--team1 cpu|keyboard]\n"
+    return "Usage: grallow [--team2 cpu|pad|joystick|keyboard|none] [--team1 cpu|pad|keyboard]\n"
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
            "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
@@ -173,10 +175,15 @@ const char* helpText() {
            "(~/.config/grallow/settings.ini); an option here overrides them for one run.\n"
            "\n"
            "Options:\n"
-           "  --team2 cpu|joystick|keyboard|none  who plays team 2: the computer,\n"
+           "  --team2 cpu|pad|joystick|keyboard|none  who plays team 2: the computer,\n"
+           "                             a game pad (the computer while none is there),\n"
            "                             joystick 0, a second person on the same keyboard,\n"
-           "                             or nobody but joystick 0 if it is there\n"
-           "  --team1 cpu|keyboard       the computer plays team 1 too: watch a match\n"
+           "                             or nobody but joystick 0 if it is there; without\n"
+           "                             it, the first game pad, else joystick 0, else the\n"
+           "                             computer (a pad plugged in later takes over)\n"
+           "  --team1 cpu|pad|keyboard   the computer plays team 1 too (watch a match), or\n"
+           "                             team 1 plays on the first game pad (the keyboard\n"
+           "                             while none is there) and team 2 on the second\n"
            "  --ground 1|2|3|4|street    skip the menus: play on stadium 1-4 or the street\n"
            "  --fullscreen               open the 1280 x 768 mode full screen\n"
            "  --frame-log FILE           write start-up and match-start times, every\n"
@@ -197,6 +204,8 @@ const char* helpText() {
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"
+           "Game pads (any, plugged in at any time): left stick or d-pad run, A is S,\n"
+           "X is A, B is D; in the menus the d-pad moves, A presses, B goes back.\n"
            "Controls (team 1 / team 2):\n"
            "  arrow keys / stick         run\n"
            "  S / button 2               ground pass, change player, kick-off\n"

@@ -13,6 +13,7 @@ namespace grallow {
 struct CommandLine {
     Team2Choice team2 = Team2Choice::automatic;
     bool team1Computer = false;     // --team1 cpu: the computer plays Blue too
+    bool team1Pad = false;          // --team1 pad: Blue plays on the first game pad
     std::optional<unsigned> ground;  // --ground: start this ground's match, no menus
     std::string frameLog;           // --frame-log: where start-up and frame times go
     std::optional<unsigned> seed;   // --seed: the computer players' dice (else the clock's)

@@ -16,6 +16,8 @@ std::string team2Line(Team2Choice choice, bool joystickPresent) {
     case Team2Choice::joystick:
         return joystickPresent ? "team 2 (Red) plays on joystick 0"
                                : "team 2 (Red) plays on joystick 0, which is not there: it stands idle";
+    case Team2Choice::pad:
+        return "team 2 (Red) plays on a game pad; the computer plays it while none is there";
     case Team2Choice::keyboard:
         return "team 2 (Red) plays on the keyboard: W, A, S, D run, F, G, H act; "
                "team 1 (Blue) runs on the arrows and acts on J, K, L";

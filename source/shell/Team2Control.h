@@ -1,11 +1,11 @@
 #pragma once
-// Who plays team 2: the computer, a person on joystick 0 or on the keyboard
-// beside team 1's, or nobody.
+// Who plays team 2: the computer, a person on a game pad, on joystick 0 or
+// on the keyboard beside team 1's, or nobody.
 #include <string>
 
 namespace grallow {
 
-enum class Team2Choice { automatic, cpu, joystick, keyboard, none };
+enum class Team2Choice { automatic, cpu, pad, joystick, keyboard, none };
 
 // Whether the computer takes team 2: asked for, or chosen because no
 // joystick is there to play it.

@@ -37,5 +37,6 @@ enum {
     GUI_ID_EFFECTS_VOLUME,
     GUI_ID_MUTE,
     GUI_ID_FULLSCREEN,
+    GUI_ID_PAD_NOTICE,       // "Pad 1 joined: ..." at the top of the screen
 };
 static_assert(GUI_ID_SELECTSTREET == 121);

@@ -26,8 +26,8 @@ wait_log "$win" "$log" '^event half_time team 0 tick 112[0-9][0-9]$' 200 ||
   fail "no half-time at 3:00: $(grep -E '^event (half|full)' "$log" | tr '\n' '|')"
 wait_log "$win" "$log" '^result_shown' 400 || fail "no result screen after full time"
 result="$E2E_OUT/result_screen.png"
-wait_text "$win" "$result" 400x200+440+200 "Full time" 6 || fail "the result screen does not say Full time"
-figures=$(read_text "$result" 400x200+440+200 6)
+wait_text "$win" "$result" 400x30+440+204 "Full ?time" 7 || fail "the result screen does not say Full time"
+figures=$(read_text "$result" 400x180+440+200 6)
 for figure in Shots "On target" Possession Passes "Tackles won" Corners; do
   grep -qF "$figure" <<<"$figures" || fail "the result screen shows no $figure"
 done

@@ -26,6 +26,7 @@ TEST(CommandLine, ChoosesWhoPlaysTeam2) {
         {{"--team2", "cpu"}, Team2Choice::cpu},
         {{"--team2", "joystick"}, Team2Choice::joystick},
         {{"--team2", "keyboard"}, Team2Choice::keyboard},
+        {{"--team2", "pad"}, Team2Choice::pad},
         {{"--team2=none"}, Team2Choice::none},
     };
     for (const Case& c : cases) {
@@ -46,11 +47,13 @@ TEST(CommandLine, WatchingAGroundAndLoggingFrames) {
         {{"--team1", "cpu", "--ground", "3"}, true, 3u, ""},
         {{"--team1=keyboard", "--ground=street", "--frame-log", "/tmp/f.log"}, false, 7u, "/tmp/f.log"},
         {{"--ground", "1", "--frame-log=x"}, false, 1u, "x"},
+        {{"--team1", "pad"}, false, std::nullopt, ""},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);
         EXPECT_EQ(line.error, "");
         EXPECT_EQ(line.team1Computer, c.team1Computer);
+        EXPECT_EQ(line.team1Pad, c.args.size() == 2 && std::string(c.args[1]) == "pad");
         EXPECT_EQ(line.ground, c.ground);
         EXPECT_EQ(line.frameLog, c.frameLog);
     }
@@ -92,10 +95,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         const char* error;
     } cases[] = {
         {{"--fly"}, "unknown option '--fly' (try --help)"},
-        {{"--team2"}, "--team2 needs cpu, joystick, keyboard or none"},
-        {{"--team2", "robot"}, "--team2 takes cpu, joystick, keyboard or none, not 'robot'"},
+        {{"--team2"}, "--team2 needs cpu, pad, joystick, keyboard or none"},
+        {{"--team2", "robot"}, "--team2 takes cpu, pad, joystick, keyboard or none, not 'robot'"},
         {{"--team2", "cpu", "extra"}, "unknown option 'extra' (try --help)"},
-        {{"--team1", "joystick"}, "--team1 takes cpu or keyboard, not 'joystick'"},
+        {{"--team1", "joystick"}, "--team1 takes cpu, pad or keyboard, not 'joystick'"},
         {{"--ground", "5"}, "--ground takes 1, 2, 3, 4 or street, not '5'"},
         {{"--ground", "7"}, "--ground takes 1, 2, 3, 4 or street, not '7'"},
         {{"--ground", "12"}, "--ground takes 1, 2, 3, 4 or street, not '12'"},
@@ -129,6 +132,7 @@ TEST(Team2Control, TheComputerPlaysWhenAskedOrWhenNoJoystickIsThere) {
         {Team2Choice::cpu, true, true, "team 2 (Red) is played by the computer"},
         {Team2Choice::joystick, false, false, "team 2 (Red) plays on joystick 0, which is not there: it stands idle"},
         {Team2Choice::none, false, false, "team 2 (Red) is not played by the computer (--team2 none)"},
+        {Team2Choice::pad, false, false, "team 2 (Red) plays on a game pad; the computer plays it while none is there"},
         {Team2Choice::keyboard, true, false,
          "team 2 (Red) plays on the keyboard: W, A, S, D run, F, G, H act; "
          "team 1 (Blue) runs on the arrows and acts on J, K, L"},
