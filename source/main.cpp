@@ -242,13 +242,15 @@ Request playMatch(Session& s) {
     // a rematch plays on the next seed.
     const u32 seed = (s.options.seed ? *s.options.seed : device->getTimer()->getRealTime()) + s.matchesPlayed++;
     // Two people on one keyboard take a half of it each.
-    const Team2Choice team2 = s.options.team2;
-    KeyboardController keyboard(s.receiver, team2 == Team2Choice::keyboard ? sharedTeam1Keys : soloKeys);
-    KeyboardController secondKeys(s.receiver, sharedTeam2Keys);
+    const Team2Choice team2 = team2select;
+    const bool team1Pad = team1select == Team1Choice::pad;
+    const Bindings& keys = s.settings.bindings;
+    KeyboardController keyboard(s.receiver, team2 == Team2Choice::keyboard ? keys.shared1 : keys.solo);
+    KeyboardController secondKeys(s.receiver, keys.shared2);
     JoystickController joystick(s.receiver);
     std::unique_ptr<TeamController> computers[2];
     const cpu::CpuSettings level = cpu::settingsOf(levelselect);
-    if (s.options.team1Computer)
+    if (team1select == Team1Choice::cpu)
         computers[0] = std::make_unique<cpu::CpuController>(*match, 1, seed, level);
     // The computer plays team 2 when asked, and stands in for a pad that
     // is not there (or joystick 0, when that is there).
@@ -262,10 +264,10 @@ Request playMatch(Session& s) {
     // A team on a pad: the first pad plays team 2 unless team 1 asked for
     // it; while its pad is away, the team's other player has it.
     std::unique_ptr<PadController> onPads[2];
-    if (s.options.team1Pad)
-        onPads[0] = std::make_unique<PadController>(s.pads, 1, *players[0]);
+    if (team1Pad)
+        onPads[0] = std::make_unique<PadController>(s.pads, 1, *players[0], keys.pad);
     if (team2OnPad)
-        onPads[1] = std::make_unique<PadController>(s.pads, s.options.team1Pad ? 2 : 1, *players[1]);
+        onPads[1] = std::make_unique<PadController>(s.pads, team1Pad ? 2 : 1, *players[1], keys.pad);
     for (int team = 0; team < 2; ++team)
         if (onPads[team])
             players[team] = onPads[team].get();
@@ -334,8 +336,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grallow: %s\n", options.error.c_str());
         return 2;
     }
-    if (options.help || options.version) {
-        std::fputs(options.help ? helpText() : "grallow " GRALLOW_VERSION "\n", stdout);
+    if (options.version) {
+        std::fputs("grallow " GRALLOW_VERSION "\n", stdout);
+        return 0;
+    }
+    if (options.help) {
+        // The keys as this player has set them, not only as they come.
+        const Settings kept = readSettings(settingsPathFromEnvironment()).settings;
+        std::fputs(helpText(), stdout);
+        std::fputs(keysInForce(kept.bindings).c_str(), stdout);
         return 0;
     }
     std::vector<std::string> tried;
@@ -358,6 +367,8 @@ int main(int argc, char** argv) {
     rulesselect = options.rules.value_or(settings.rules);
     levelselect = options.difficulty.value_or(settings.level);
     lengthselect = options.length.value_or(settings.length);
+    team1select = options.team1Computer ? Team1Choice::cpu : options.team1Pad ? Team1Choice::pad : Team1Choice::keyboard;
+    team2select = options.team2;
 
     // Opening the sound device mostly waits on the system: it runs beside
     // the window's and the menu's start.

@@ -1,8 +1,10 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace grallow {
 
@@ -52,15 +54,23 @@ bool isTextLine(std::string_view line) {
     return true;
 }
 
+// Where a [keys] line binds: a key of one of the sets, or a pad button.
+struct KeySlot {
+    KeySetName set;
+    KeyAction action;
+};
+using BindingSlot = std::variant<std::monostate, KeySlot, PadAction>;
+
 // One line of the file: where it sits, what it may hold, how it is written
 // and read.  Writing and reading go through the same table, so whatever is
 // written reads back.
 struct Field {
-    const char* section;
-    const char* key;
-    const char* values;  // the comment written above the key
-    std::string (*show)(const Settings&);
-    bool (*read)(const std::string& word, Settings&);  // word: trimmed, lower case
+    std::string section;
+    std::string key;
+    std::string values;  // the comment written above the key; none when empty
+    std::function<std::string(const Settings&)> show;
+    std::function<bool(const std::string& word, Settings&)> read;  // word: trimmed, lower case
+    BindingSlot binding = {};  // checked against the other bindings once the whole file is read
 };
 
 std::optional<bool> yesNo(const std::string& word) {
@@ -81,7 +91,8 @@ std::optional<int> volume(const std::string& word) {
 std::string showVolume(int v) { return std::to_string(std::clamp(v, 0, 100)); }
 std::string showYesNo(bool b) { return b ? "yes" : "no"; }
 
-const std::array<Field, 8> fields{{
+std::vector<Field> plainFields() {
+    return {
     {"match", "rules", "full | designed", [](const Settings& s) -> std::string { return rulesName(s.rules); },
      [](const std::string& w, Settings& s) {
          for (Rules r : {Rules::full, Rules::designed})
@@ -137,17 +148,157 @@ const std::array<Field, 8> fields{{
          s.fullscreen = b.value_or(s.fullscreen);
          return b.has_value();
      }},
-}};
+    };
+}
+
+constexpr std::pair<KeySetName, const char*> keySetWords[] = {
+    {KeySetName::solo, "solo"}, {KeySetName::shared1, "shared1"}, {KeySetName::shared2, "shared2"}};
+constexpr std::pair<KeyAction, const char*> keyActionWords[] = {
+    {KeyAction::up, "up"}, {KeyAction::down, "down"}, {KeyAction::left, "left"}, {KeyAction::right, "right"},
+    {KeyAction::s, "s"},   {KeyAction::a, "a"},       {KeyAction::d, "d"}};
+constexpr std::pair<PadAction, const char*> padActionWords[] = {{PadAction::s, "s"}, {PadAction::a, "a"}, {PadAction::d, "d"}};
+
+// Written at the head of a section.
+constexpr std::pair<const char*, const char*> sectionNotes[] = {
+    {"keys",
+     "solo: team 1 played alone.  shared1, shared2: team 1 and team 2 when two\n"
+     "# people share the keyboard.  pad: the buttons of every game pad.\n"
+     "# Keys: A to Z, 1 to 9, Num0 to Num9, F1 to F11, Up, Down, Left, Right,\n"
+     "# Space, Return, Tab, Backspace, Insert, Delete, Home, End, PageUp, PageDown,\n"
+     "# LShift, RShift, LControl, RControl, LMenu, RMenu (Alt), Comma, Period,\n"
+     "# Minus, Plus, Semicolon, Slash, Grave, LBracket, RBracket, Backslash, Quote.\n"
+     "# 0, Escape and F12 are the game's own.  Buttons: a, b, x, y, back, start,\n"
+     "# leftstick, rightstick, leftshoulder, rightshoulder (the d-pad runs)."},
+};
+
+std::vector<Field> bindingFields() {
+    std::vector<Field> out;
+    for (const auto& [set, setWord] : keySetWords)
+        for (const auto& [action, actionWord] : keyActionWords) {
+            const KeySlot at{set, action};
+            out.push_back({"keys", std::string(setWord) + "." + actionWord, "",
+                           [at](const Settings& s) {
+                               // A key without a name cannot be written; its default can.
+                               const auto name = keyName(keyOf(keySet(s.bindings, at.set), at.action));
+                               return name ? *name : *keyName(keyOf(defaultKeys(at.set), at.action));
+                           },
+                           [at](const std::string& w, Settings& s) {
+                               // Kept keys are taken here, to be refused with their reason once the file is read.
+                               auto key = keyNamed(w);
+                               if (!key)
+                                   key = keptKeyNamed(w);
+                               if (key)
+                                   keyOf(keySet(s.bindings, at.set), at.action) = *key;
+                               return key.has_value();
+                           },
+                           at});
+        }
+    for (const auto& [action, word] : padActionWords)
+        out.push_back({"keys", std::string("pad.") + word, "",
+                       [action](const Settings& s) {
+                           const auto name = padButtonName(buttonOf(s.bindings.pad, action));
+                           return name ? *name : *padButtonName(buttonOf(PadButtons{}, action));
+                       },
+                       [action](const std::string& w, Settings& s) {
+                           const auto button = padButtonNamed(w);
+                           if (button)
+                               buttonOf(s.bindings.pad, action) = *button;
+                           return button.has_value();
+                       },
+                       action});
+    return out;
+}
+
+const std::vector<Field>& fields() {
+    static const std::vector<Field> all = [] {
+        std::vector<Field> f = plainFields();
+        for (Field& b : bindingFields())
+            f.push_back(std::move(b));
+        return f;
+    }();
+    return all;
+}
 
 const Field* fieldNamed(const std::string& key) {
-    for (const Field& f : fields)
+    for (const Field& f : fields())
         if (key == f.key)
             return &f;
     return nullptr;
 }
 
 bool sectionKnown(const std::string& name) {
-    return std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return name == f.section; });
+    return std::any_of(fields().begin(), fields().end(), [&](const Field& f) { return name == f.section; });
+}
+
+// Why a binding's key cannot stay where it is, the binding itself left out.
+std::optional<std::string> keyClash(const Bindings& b, KeySlot at, irr::EKEY_CODE key) {
+    Bindings others = b;
+    keyOf(keySet(others, at.set), at.action) = irr::KEY_KEY_CODES_COUNT;  // no key at all
+    return keyConflict(others, at.set, at.action, key);
+}
+
+std::optional<std::string> buttonClash(const Bindings& b, PadAction at, SDL_GameControllerButton button) {
+    Bindings others = b;
+    buttonOf(others.pad, at) = SDL_CONTROLLER_BUTTON_INVALID;
+    return padConflict(others, at, button);
+}
+
+bool setClean(const Bindings& b, KeySetName set) {
+    for (const auto& [action, word] : keyActionWords)
+        if (keyClash(b, {set, action}, keyOf(keySet(b, set), action)))
+            return false;
+    return true;
+}
+
+using Problem = std::function<void(std::string key, std::string what)>;
+
+// Bindings are judged once the whole file is read, since a player who swaps
+// two keys writes one of them first.  In the order the file gave them, one
+// that cannot stand falls back to its default; should that clash too (the
+// player moved another action onto it), the whole set goes back to its
+// defaults, so that no match starts with two actions on one key.
+void settleBindings(const std::vector<const Field*>& given, Bindings& b, const Problem& problem) {
+    std::vector<KeySetName> reset;
+    bool padReset = false;
+    for (const Field* f : given) {
+        if (const auto* at = std::get_if<KeySlot>(&f->binding)) {
+            if (std::find(reset.begin(), reset.end(), at->set) != reset.end())
+                continue;
+            irr::EKEY_CODE& key = keyOf(keySet(b, at->set), at->action);
+            const auto why = keyClash(b, *at, key);
+            if (!why)
+                continue;
+            problem(f->key, f->key + ": " + *why);
+            key = keyOf(defaultKeys(at->set), at->action);
+            const auto again = keyClash(b, *at, key);
+            if (!again)
+                continue;
+            keySet(b, at->set) = defaultKeys(at->set);
+            reset.push_back(at->set);
+            std::string who = std::string(keySetTitle(at->set)) + " is";
+            if (at->set != KeySetName::solo && !setClean(b, at->set)) {
+                // The other half holds a key this half's defaults need.
+                const KeySetName half = at->set == KeySetName::shared1 ? KeySetName::shared2 : KeySetName::shared1;
+                keySet(b, half) = defaultKeys(half);
+                reset.push_back(half);
+                who = "both halves of the keyboard are";
+            }
+            problem(f->key, f->key + ": " + *again + ", so " + who + " back to the default keys");
+        } else if (const auto* pad = std::get_if<PadAction>(&f->binding); pad && !padReset) {
+            SDL_GameControllerButton& button = buttonOf(b.pad, *pad);
+            const auto why = buttonClash(b, *pad, button);
+            if (!why)
+                continue;
+            problem(f->key, f->key + ": " + *why);
+            button = buttonOf(PadButtons{}, *pad);
+            const auto again = buttonClash(b, *pad, button);
+            if (!again)
+                continue;
+            b.pad = PadButtons{};
+            padReset = true;
+            problem(f->key, f->key + ": " + *again + ", so the pad is back to the default buttons");
+        }
+    }
 }
 
 // Values never hold '#' or ';', so whatever follows one is a note.
@@ -163,23 +314,29 @@ std::string settingsText(const Settings& s) {
         "# in its menus; it may be edited by hand while the game is not running.\n"
         "# A line the game cannot read is left at its default.\n";
     std::string_view section;
-    for (const Field& f : fields) {
+    for (const Field& f : fields()) {
         if (section != f.section) {
             section = f.section;
             text += "\n[" + std::string(section) + "]\n";
+            for (const auto& [name, note] : sectionNotes)
+                if (section == name)
+                    text += std::string("# ") + note + "\n";
         }
-        text += std::string("# ") + f.values + "\n" + f.key + " = " + f.show(s) + "\n";
+        if (!f.values.empty())
+            text += "# " + f.values + "\n";
+        text += f.key + " = " + f.show(s) + "\n";
     }
     return text;
 }
 
 // A key counts only in its own section, or before the first header; the
 // lines of a section this game does not know are skipped, since they belong
-// to a newer game (its key bindings may well reuse a word such as "camera").
+// to a newer game (whose keys there may well reuse a word such as "camera").
 SettingsRead parseSettings(std::string_view text) {
     SettingsRead out;
     auto problem = [&](std::string key, std::string what) { out.problems.push_back({std::move(key), std::move(what)}); };
-    std::array<int, fields.size()> givenOn{};
+    std::vector<int> givenOn(fields().size());
+    std::vector<const Field*> bound;  // bindings read, in the file's order
     std::string section;
     bool skipSection = false;
     int junkLines = 0, firstJunk = 0;
@@ -229,14 +386,17 @@ SettingsRead parseSettings(std::string_view text) {
             problem(printable(key), "unknown key " + printable(key));
         } else if (!section.empty() && section != field->section) {
             problem(key, key + " belongs in [" + field->section + "]");
-        } else if (int& given = givenOn[field - fields.data()]; given) {
+        } else if (int& given = givenOn[field - fields().data()]; given) {
             problem(key, key + " given again on line " + std::to_string(number));
         } else {
             given = number;
             if (!field->read(lowered(value), out.settings))
                 problem(key, "bad value for " + key + " (" + quoted(value) + ")");
+            else if (!std::holds_alternative<std::monostate>(field->binding))
+                bound.push_back(field);
         }
     }
+    settleBindings(bound, out.settings.bindings, problem);
     if (junkLines)
         out.problems[junkProblem].what = junkLines == 1 ? "line " + std::to_string(firstJunk) + " is not text"
                                                         : std::to_string(junkLines) + " lines are not text, the first line " +

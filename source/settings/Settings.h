@@ -8,6 +8,7 @@
 #include "cpu/CpuSettings.h"
 #include "match/MatchLength.h"
 #include "match/Rules.h"
+#include "settings/Bindings.h"
 
 namespace grallow {
 
@@ -20,6 +21,7 @@ struct Settings {
     int effectsVolume = 100;  // 0..100
     bool mute = false;
     bool fullscreen = false;
+    Bindings bindings{};
     bool operator==(const Settings&) const = default;
 };
 

@@ -218,4 +218,14 @@ const char* helpText() {
            "on F, G, H (as S, A, D above); team 1 runs on the arrows and acts on J, K, L.\n";
 }
 
+std::string keysInForce(const Bindings& keys) {
+    const auto pad = [&](SDL_GameControllerButton b) { return padButtonName(b).value_or("?"); };
+    return "Keys in force (changed on the Controls screen, kept in the settings):\n"
+           "  team 1 alone:             " + describe(keys.solo) + "\n"
+           "  two on one keyboard:      team 1 " + describe(keys.shared1) + "\n"
+           "                            team 2 " + describe(keys.shared2) + "\n"
+           "  game pads:                S " + pad(keys.pad.s) + ", A " + pad(keys.pad.a) + ", D " + pad(keys.pad.d) +
+           " (stick or d-pad run)\n";
+}
+
 } // namespace grallow

@@ -6,6 +6,7 @@
 #include "cpu/CpuSettings.h"
 #include "match/MatchLength.h"
 #include "match/Rules.h"
+#include "settings/Bindings.h"
 #include "shell/Team2Control.h"
 
 namespace grallow {
@@ -32,5 +33,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // What --help prints: the options and the controls.
 const char* helpText();
+
+// The keys and pad buttons in force, as --help prints them after helpText().
+std::string keysInForce(const Bindings& keys);
 
 } // namespace grallow

@@ -3,9 +3,10 @@
 // on the keyboard beside team 1's, or nobody.
 #include <string>
 
+#include "input/TeamChoices.h"
+
 namespace grallow {
 
-enum class Team2Choice { automatic, cpu, pad, joystick, keyboard, none };
 
 // Whether the computer takes team 2: asked for, or chosen because no
 // joystick is there to play it.

@@ -45,6 +45,12 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         device->closeDevice();
         return true;
     }
+    // A key pressed for a binding is that binding's, whatever it is.
+    if (capture_.active && event.EventType == EET_KEY_INPUT_EVENT) {
+        if (event.KeyInput.PressedDown)
+            captureKey(event.KeyInput.Key);
+        return true;
+    }
     if (menuKeyEvent(device->getGUIEnvironment(), event))
         return true;
     if (event.EventType != EET_GUI_EVENT || !event.GUIEvent.Caller)
@@ -87,6 +93,8 @@ bool GUIEventReceiver::listChanged(s32 id, gui::IGUIElement* caller) {
     case GUI_ID_SELECTRULES: rulesselect = rulesOfEntry(entry()); break;
     case GUI_ID_SELECTLEVEL: levelselect = levelOfEntry(entry()); break;
     case GUI_ID_SELECTLENGTH: lengthselect = lengthOfEntry(entry()); break;
+    case GUI_ID_SELECTTEAM1: team1select = team1OfEntry(entry()); return false;
+    case GUI_ID_SELECTTEAM2: team2select = team2OfEntry(entry()); return false;
     default: break;
     }
     if (!settings_)
@@ -107,7 +115,75 @@ bool GUIEventReceiver::listChanged(s32 id, gui::IGUIElement* caller) {
     return false;
 }
 
+namespace {
+
+// What a binding's row and column are called on the Controls screen.
+std::wstring bindingName(KeySetName set, KeyAction action) {
+    const wchar_t* const sets[] = {L"team 1 alone", L"team 1 with two on the keys", L"team 2 with two on the keys"};
+    const wchar_t* const actions[] = {L"run up", L"run down", L"run left", L"run right", L"S", L"A", L"D"};
+    return std::wstring(sets[int(set)]) + L": " + actions[int(action)];
+}
+
+std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+} // namespace
+
+void GUIEventReceiver::showControls(const std::wstring& status) {
+    guienv->clear();
+    device->setWindowCaption(L"Controls");
+    Gamemenu.loadControls(driver, guienv, settings_->bindings, status);
+}
+
+bool GUIEventReceiver::captureKey(EKEY_CODE key) {
+    capture_.active = false;
+    Bindings& b = settings_->bindings;
+    if (key == KEY_ESCAPE) {
+        showControls(L"Nothing changed.");
+        return true;
+    }
+    if (const std::optional<std::string> why = keyConflict(b, capture_.set, capture_.action, key)) {
+        showControls(L"Refused: " + wide(*why) + L".");
+        return true;
+    }
+    if (!keyName(key)) {
+        showControls(L"Refused: that key has no name the settings can keep.");
+        return true;
+    }
+    keyOf(keySet(b, capture_.set), capture_.action) = key;
+    settingChanged();
+    showControls(bindingName(capture_.set, capture_.action) + L" is now " + wide(*keyName(key)) + L".");
+    return true;
+}
+
+// A pad's action button changes to the next one free, round the pad's
+// buttons: the pad is not the keyboard the screen listens to.
+void GUIEventReceiver::nextPadButton(PadAction action) {
+    Bindings& b = settings_->bindings;
+    SDL_GameControllerButton& button = buttonOf(b.pad, action);
+    for (int step = 1; step < SDL_CONTROLLER_BUTTON_MAX; ++step) {
+        const auto next = SDL_GameControllerButton((int(button) + step) % SDL_CONTROLLER_BUTTON_MAX);
+        if (!padConflict(b, action, next)) {
+            button = next;
+            settingChanged();
+            break;
+        }
+    }
+    showControls(L"Pad: " + wide(padButtonName(button).value_or("?")) + L" for " +
+                 (action == PadAction::s ? L"S" : action == PadAction::a ? L"A" : L"D") + L".");
+}
+
 bool GUIEventReceiver::buttonClicked(s32 id) {
+    if (settings_ && id >= GUI_ID_BIND_KEY_FIRST && id < GUI_ID_BIND_KEY_FIRST + 21) {
+        capture_ = {true, KeySetName((id - GUI_ID_BIND_KEY_FIRST) / 7), KeyAction((id - GUI_ID_BIND_KEY_FIRST) % 7)};
+        if (auto* line = findElement(guienv->getRootGUIElement(), GUI_ID_CONTROLS_STATUS, gui::EGUIET_STATIC_TEXT))
+            line->setText((L"Press the new key for " + bindingName(capture_.set, capture_.action) +
+                           L" (Escape: keep it).").c_str());
+        return true;
+    }
+    if (settings_ && id >= GUI_ID_BIND_PAD_FIRST && id < GUI_ID_BIND_PAD_FIRST + 3) {
+        nextPadButton(PadAction(id - GUI_ID_BIND_PAD_FIRST));
+        return true;
+    }
     // Clearing the environment deletes the very button being clicked: the
     // engine touches it no more once this returns, and neither does this.
     switch (id) {
@@ -145,6 +221,20 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
         if (pausegame) {
             request_ = Request::options;
         } else if (settings_) {
+            guienv->clear();
+            device->setWindowCaption(L"Options");
+            Gamemenu.loadOptions(driver, guienv, *settings_, GUI_ID_BACK);
+            focusFirst(guienv);
+        }
+        return true;
+    case GUI_ID_CONTROLS:
+        if (settings_) {
+            showControls(L"");
+            focusFirst(guienv);
+        }
+        return true;
+    case GUI_ID_CONTROLS_BACK:
+        if (settings_) {
             guienv->clear();
             device->setWindowCaption(L"Options");
             Gamemenu.loadOptions(driver, guienv, *settings_, GUI_ID_BACK);

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "settings/Bindings.h"
 #include "settings/Settings.h"
 
 namespace grallow {
@@ -38,6 +39,15 @@ public:
     Request takeRequest() { return std::exchange(request_, Request::none); }
 
 private:
+    // The Controls screen waits for a key for one binding.
+    struct Capture {
+        bool active = false;
+        KeySetName set = KeySetName::solo;
+        KeyAction action = KeyAction::up;
+    };
+    bool captureKey(irr::EKEY_CODE key);
+    void showControls(const std::wstring& status);
+    void nextPadButton(PadAction action);
     void settingChanged();
     bool listChanged(irr::s32 id, irr::gui::IGUIElement* caller);
     bool buttonClicked(irr::s32 id);
@@ -45,6 +55,7 @@ private:
     Settings* settings_ = nullptr;
     bool settingsChanged_ = false;
     Request request_ = Request::none;
+    Capture capture_;
 };
 
 // Plays music and effects at the settings' volumes (nothing when muted).

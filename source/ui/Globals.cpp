@@ -18,5 +18,7 @@ irr::u32 streetselect = 1;
 Rules rulesselect = defaultRules;
 cpu::Level levelselect = cpu::defaultLevel;
 MatchLength lengthselect = defaultLength;
+Team1Choice team1select = Team1Choice::keyboard;
+Team2Choice team2select = Team2Choice::automatic;
 
 } // namespace grallow

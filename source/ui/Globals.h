@@ -4,6 +4,7 @@
 #include <irrlicht.h>
 
 #include "cpu/CpuSettings.h"
+#include "input/TeamChoices.h"
 #include "match/MatchLength.h"
 #include "match/Rules.h"
 #include "pitch/GameMode.h"
@@ -26,5 +27,7 @@ extern irr::u32 streetselect;   // the entry of the street list; nothing reads i
 extern Rules rulesselect;       // the chosen rules
 extern cpu::Level levelselect;  // how well the computer plays
 extern MatchLength lengthselect;  // how long a match lasts
+extern Team1Choice team1select;   // who plays team 1
+extern Team2Choice team2select;   // who plays team 2
 
 } // namespace grallow

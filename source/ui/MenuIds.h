@@ -38,5 +38,14 @@ enum {
     GUI_ID_MUTE,
     GUI_ID_FULLSCREEN,
     GUI_ID_PAD_NOTICE,       // "Pad 1 joined: ..." at the top of the screen
+    GUI_ID_CONTROLS,         // the Controls screen, from the Options screen
+    GUI_ID_CONTROLS_BACK,    // back from it to the Options screen
+    GUI_ID_CONTROLS_STATUS,  // what it waits for, or why a key was refused
+    GUI_ID_SELECTTEAM1,      // who plays Blue
+    GUI_ID_SELECTTEAM2,      // who plays Red
 };
+
+// The Controls screen's buttons, one per binding: the three key sets' seven
+// actions in a row each (set * 7 + action), then the pad's three.
+enum { GUI_ID_BIND_KEY_FIRST = 200, GUI_ID_BIND_PAD_FIRST = 230 };
 static_assert(GUI_ID_SELECTSTREET == 121);

@@ -86,12 +86,31 @@ int entryOf(const T (&entries)[N], T chosen) {
     return 0;
 }
 
-// Both set-up screens choose the rules, how well the computer plays and
-// how long the match lasts.
+// Who may play each team, in the order of the lists.
+const Team1Choice team1Entries[] = {Team1Choice::keyboard, Team1Choice::pad, Team1Choice::cpu};
+const wchar_t* const team1Names[] = {L"Keyboard", L"Game pad", L"Computer"};
+const Team2Choice team2Entries[] = {Team2Choice::automatic, Team2Choice::cpu, Team2Choice::pad, Team2Choice::keyboard,
+                                    Team2Choice::joystick};
+const wchar_t* const team2Names[] = {L"Pad, else computer", L"Computer", L"Game pad", L"Keyboard (W A S D)",
+                                     L"Joystick 0"};
+
+// A titled list under the others, wider for its longer entries.
+void addWideChoice(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 x, s32 id,
+                   std::span<const wchar_t* const> entries, int chosen) {
+    addTitle(guienv, title, Rect(x, 410, x + 160, 442));
+    addList(guienv, Rect(x, 450, x + 160, 482), id, entries);
+    if (auto* list = static_cast<gui::IGUIComboBox*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_COMBO_BOX)))
+        list->setSelected(chosen);
+}
+
+// Both set-up screens choose the rules, how well the computer plays, how
+// long the match lasts and who plays each team.
 void addRulesAndLevel(gui::IGUIEnvironment* guienv) {
     addChoice(guienv, L"Rules", 610, GUI_ID_SELECTRULES, rulesEntries, rulesselect == Rules::full ? 1 : 0);
     addChoice(guienv, L"Computer", 740, GUI_ID_SELECTLEVEL, levelNames, entryOf(levelEntries, levelselect));
     addChoice(guienv, L"Length", 870, GUI_ID_SELECTLENGTH, lengthNames, entryOf(lengthEntries, lengthselect));
+    addWideChoice(guienv, L"Blue is played on", 610, GUI_ID_SELECTTEAM1, team1Names, entryOf(team1Entries, team1select));
+    addWideChoice(guienv, L"Red is played on", 790, GUI_ID_SELECTTEAM2, team2Names, entryOf(team2Entries, team2select));
 }
 
 // A titled list on the Options screen, in rows 40 pixels apart.
@@ -214,6 +233,43 @@ void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironmen
     addTitle(guienv, L"Rules, computer and length count from the next match, full screen from the next start.",
              Rect(410, 460, 730, 510));
     addButton(guienv, Rect(570, 520, 670, 552), backId, L"Back");
+    // Keys are changed from the start menu's Options only: a match's keys
+    // stay as they were when it began.
+    if (backId == GUI_ID_BACK)
+        addButton(guienv, Rect(410, 520, 510, 552), GUI_ID_CONTROLS, L"Controls");
+}
+
+void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Bindings& bindings,
+                                 const std::wstring& status) {
+    useMenuFont(guienv, guienv->getSkin());
+    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addTitle(guienv, L"Controls: click a key, then press the new one", Rect(300, 60, 900, 92));
+    const wchar_t* const sets[] = {L"Team 1 alone", L"Team 1, two on the keys", L"Team 2, two on the keys",
+                                   L"Any pad"};
+    const wchar_t* const actions[] = {L"Run up", L"Run down", L"Run left", L"Run right",
+                                      L"S: pass, switch", L"A: lofted, tackle", L"D: long kick"};
+    for (int column = 0; column < 4; ++column)
+        addTitle(guienv, sets[column], Rect(460 + 150 * column, 100, 600 + 150 * column, 132));
+    for (int row = 0; row < 7; ++row) {
+        const s32 y = 140 + 40 * row;
+        addTitle(guienv, actions[row], Rect(300, y + 6, 455, y + 32));
+        for (int set = 0; set < 3; ++set) {
+            const irr::EKEY_CODE key = keyOf(keySet(bindings, KeySetName(set)), KeyAction(row));
+            const std::string name = keyName(key).value_or("?");
+            addButton(guienv, Rect(460 + 150 * set, y, 590 + 150 * set, y + 32), GUI_ID_BIND_KEY_FIRST + set * 7 + row,
+                      std::wstring(name.begin(), name.end()).c_str());
+        }
+        if (row >= 4) {
+            PadButtons pad = bindings.pad;
+            const std::string name = padButtonName(buttonOf(pad, PadAction(row - 4))).value_or("?");
+            addButton(guienv, Rect(910, y, 1040, y + 32), GUI_ID_BIND_PAD_FIRST + row - 4,
+                      std::wstring(name.begin(), name.end()).c_str());
+        }
+    }
+    gui::IGUIStaticText* line =
+        guienv->addStaticText(status.c_str(), Rect(300, 430, 1040, 462), false, true, nullptr, GUI_ID_CONTROLS_STATUS, false);
+    line->setOverrideColor(video::SColor(255, 255, 230, 120));
+    addButton(guienv, Rect(570, 480, 670, 512), GUI_ID_CONTROLS_BACK, L"Back");
 }
 
 void UserInterface::loadResultButtons(gui::IGUIEnvironment* guienv) {
@@ -232,5 +288,9 @@ Rules rulesOfEntry(int entry) { return entry == 1 ? Rules::full : Rules::designe
 cpu::Level levelOfEntry(int entry) { return levelEntries[entry >= 0 && entry < 3 ? entry : 1]; }
 
 MatchLength lengthOfEntry(int entry) { return lengthEntries[entry >= 0 && entry < 4 ? entry : 2]; }
+
+Team1Choice team1OfEntry(int entry) { return team1Entries[entry >= 0 && entry < 3 ? entry : 0]; }
+
+Team2Choice team2OfEntry(int entry) { return team2Entries[entry >= 0 && entry < 5 ? entry : 0]; }
 
 } // namespace grallow

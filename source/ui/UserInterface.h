@@ -5,8 +5,12 @@
 #include <irrlicht.h>
 
 #include "cpu/CpuSettings.h"
+#include "input/TeamChoices.h"
 #include "match/MatchLength.h"
 #include "match/Rules.h"
+#include <string>
+
+#include "settings/Bindings.h"
 #include "settings/Settings.h"
 
 namespace grallow {
@@ -36,6 +40,10 @@ public:
     // The Options screen, showing `settings`; its Back button has `backId`.
     void loadOptions(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Settings& settings,
                      irr::s32 backId);
+    // The Controls screen: a button per binding showing its key or pad
+    // button, and a line saying `status`.
+    void loadControls(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Bindings& bindings,
+                      const std::wstring& status);
     // The result screen's buttons: Rematch, Main Menu, Quit To Linux.
     void loadResultButtons(irr::gui::IGUIEnvironment* guienv);
 };
@@ -48,6 +56,9 @@ Rules rulesOfEntry(int entry);
 cpu::Level levelOfEntry(int entry);
 // The length an entry of the Length list stands for: Endless, 3, 5, 10.
 MatchLength lengthOfEntry(int entry);
+// Who plays a team, by the entry of its list.
+Team1Choice team1OfEntry(int entry);
+Team2Choice team2OfEntry(int entry);
 
 // The menus' font and picture, in the media folder.
 inline constexpr char menuFontFile[] = "fontlucida.png";

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fstream>
+#include <filesystem>
 
 #include <optional>
 #include <regex>
@@ -148,14 +151,25 @@ TEST(Team2Control, TheComputerPlaysWhenAskedOrWhenNoJoystickIsThere) {
 namespace {
 
 // The real program answers without a window: there is no display here.
-test::ProcessResult runGame(const std::string& args) {
-    return test::runProcess("DISPLAY= " + std::string(GRALLOW_RUN_DIR) + "/grallow " + args);
+test::ProcessResult runGame(const std::string& args, const std::string& environment = "") {
+    return test::runProcess(environment + "DISPLAY= " + std::string(GRALLOW_RUN_DIR) + "/grallow " + args);
 }
 
+// --help tells the keys in force: those the player set, kept in the settings.
 TEST(GameCommandLine, AnswersHelpAndVersionOnStandardOutput) {
-    const test::ProcessResult help = runGame("--help 2>/dev/null");
+    char folder[] = "/tmp/grallow-help-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string config = std::string(folder) + "/grallow";
+    ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
+    std::ofstream(config + "/settings.ini") << "[keys]\nsolo.s = Q\npad.d = y\n";
+    const test::ProcessResult help = runGame("--help 2>/dev/null", std::string("XDG_CONFIG_HOME=") + folder + " ");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out, helpText());
+    grallow::Bindings remapped;
+    remapped.solo.s = irr::KEY_KEY_Q;
+    remapped.pad.d = SDL_CONTROLLER_BUTTON_Y;
+    EXPECT_EQ(help.out, std::string(helpText()) + keysInForce(remapped));
+    EXPECT_NE(help.out.find("Up, Down, Left, Right; Q, A, D"), std::string::npos) << help.out;
+    std::filesystem::remove_all(folder);
     const test::ProcessResult version = runGame("--version 2>/dev/null");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(std::regex_match(version.out, std::regex("grallow [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;

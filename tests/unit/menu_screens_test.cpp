@@ -111,6 +111,11 @@ const std::vector<Element> exhibition = {
     list(123, Rect(740, 360, 850, 392), {L"Easy", L"Normal", L"Hard"}, L"Normal"),
     {TEXT, -1, Rect(870, 320, 990, 352), L"Length"},
     list(124, Rect(870, 360, 980, 392), {L"Endless", L"2 x 3 min", L"2 x 5 min", L"2 x 10 min"}, L"2 x 5 min"),
+    {TEXT, -1, Rect(610, 410, 770, 442), L"Blue is played on"},
+    list(140, Rect(610, 450, 770, 482), {L"Keyboard", L"Game pad", L"Computer"}, L"Keyboard"),
+    {TEXT, -1, Rect(790, 410, 950, 442), L"Red is played on"},
+    list(141, Rect(790, 450, 950, 482), {L"Pad, else computer", L"Computer", L"Game pad", L"Keyboard (W A S D)", L"Joystick 0"},
+         L"Pad, else computer"),
 };
 
 const std::vector<Element> forFun = {
@@ -125,6 +130,11 @@ const std::vector<Element> forFun = {
     list(123, Rect(740, 360, 850, 392), {L"Easy", L"Normal", L"Hard"}, L"Normal"),
     {TEXT, -1, Rect(870, 320, 990, 352), L"Length"},
     list(124, Rect(870, 360, 980, 392), {L"Endless", L"2 x 3 min", L"2 x 5 min", L"2 x 10 min"}, L"2 x 5 min"),
+    {TEXT, -1, Rect(610, 410, 770, 442), L"Blue is played on"},
+    list(140, Rect(610, 450, 770, 482), {L"Keyboard", L"Game pad", L"Computer"}, L"Keyboard"),
+    {TEXT, -1, Rect(790, 410, 950, 442), L"Red is played on"},
+    list(141, Rect(790, 450, 950, 482), {L"Pad, else computer", L"Computer", L"Game pad", L"Keyboard (W A S D)", L"Joystick 0"},
+         L"Pad, else computer"),
 };
 
 const std::vector<Element> inGameMenu = {

@@ -115,3 +115,83 @@ TEST(StatsTable, PrintsEachFigureForEachTeam) {
     EXPECT_EQ(grallow::possessionPercent(none, 1), 50);
     EXPECT_EQ(grallow::possessionPercent(none, 2), 50);
 }
+
+namespace {
+
+bool pressKey(grallow::GUIEventReceiver& receiver, EKEY_CODE key) {
+    SEvent e{};
+    e.EventType = EET_KEY_INPUT_EVENT;
+    e.KeyInput.Key = key;
+    e.KeyInput.PressedDown = true;
+    const bool used = receiver.OnEvent(e);
+    e.KeyInput.PressedDown = false;
+    receiver.OnEvent(e);
+    return used;
+}
+
+bool click(grallow::GUIEventReceiver& receiver, IrrlichtDevice* d, s32 id) {
+    gui::IGUIElement* button = find(d, id, gui::EGUIET_BUTTON);
+    if (!button)
+        return false;
+    button->grab();
+    send(receiver, button, gui::EGET_BUTTON_CLICKED);
+    button->drop();
+    return true;
+}
+
+std::wstring status(IrrlichtDevice* d) {
+    gui::IGUIElement* line = find(d, GUI_ID_CONTROLS_STATUS, gui::EGUIET_STATIC_TEXT);
+    return line ? line->getText() : L"(none)";
+}
+
+} // namespace
+
+// Controls: a binding takes the next key pressed; a key the game keeps or
+// another action has is refused with the reason; Escape keeps the old key;
+// a pad's button moves on to the next free one.
+TEST(ControlsScreen, BindsTheKeyPressedAndRefusesClashes) {
+    std::ostringstream out;
+    sim::Simulator sim(out);
+    sim.execute(test::words("menu"));
+    IrrlichtDevice* d = sim.device();
+    grallow::Settings settings;
+    grallow::GUIEventReceiver receiver;
+    receiver.useSettings(&settings);
+    ASSERT_TRUE(click(receiver, d, GUI_ID_OPTIONS));
+    ASSERT_TRUE(click(receiver, d, GUI_ID_CONTROLS));
+    const s32 soloS = GUI_ID_BIND_KEY_FIRST + 0 * 7 + 4, shared2Up = GUI_ID_BIND_KEY_FIRST + 2 * 7 + 0;
+
+    ASSERT_TRUE(click(receiver, d, soloS));
+    EXPECT_TRUE(pressKey(receiver, KEY_KEY_Q));
+    EXPECT_EQ(settings.bindings.solo.s, KEY_KEY_Q);
+    EXPECT_TRUE(receiver.takeSettingsChanged());
+    EXPECT_STREQ(find(d, soloS, gui::EGUIET_BUTTON)->getText(), L"Q");
+
+    struct Refused {
+        s32 binding;
+        EKEY_CODE key;
+        const wchar_t* why;
+    } refused[] = {
+        {soloS, KEY_ESCAPE, L"Nothing changed."},                       // Escape keeps the key
+        {soloS, KEY_KEY_A, L"Refused: A already does"},                // the solo set's own A
+        {soloS, KEY_KEY_0, L"Refused: 0 is kept"},                     // the camera key
+        {shared2Up, KEY_KEY_J, L"Refused: J already does"},            // team 1's half
+    };
+    for (const Refused& r : refused) {
+        const grallow::Bindings before = settings.bindings;
+        ASSERT_TRUE(click(receiver, d, r.binding));
+        pressKey(receiver, r.key);
+        EXPECT_EQ(settings.bindings, before) << r.binding << " " << int(r.key);
+        const std::wstring said = status(d);
+        EXPECT_EQ(said.rfind(r.why, 0), 0u) << std::string(said.begin(), said.end());
+        EXPECT_FALSE(receiver.takeSettingsChanged());
+    }
+
+    // The pad's S moves on from a, past the buttons taken (x, b).
+    ASSERT_TRUE(click(receiver, d, GUI_ID_BIND_PAD_FIRST));
+    EXPECT_EQ(settings.bindings.pad.s, SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_TRUE(receiver.takeSettingsChanged());
+
+    ASSERT_TRUE(click(receiver, d, GUI_ID_CONTROLS_BACK));
+    EXPECT_NE(find(d, GUI_ID_CONTROLS, gui::EGUIET_BUTTON), nullptr) << "back on the Options screen";
+}
