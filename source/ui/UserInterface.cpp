@@ -243,7 +243,7 @@ void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironme
                                  const std::wstring& status) {
     useMenuFont(guienv, guienv->getSkin());
     addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
-    addTitle(guienv, L"Controls: click a key, then press the new one", Rect(300, 60, 900, 92));
+    addTitle(guienv, L"Controls", Rect(300, 60, 500, 92));
     const wchar_t* const sets[] = {L"Team 1 alone", L"Team 1, two on the keys", L"Team 2, two on the keys",
                                    L"Any pad"};
     const wchar_t* const actions[] = {L"Run up", L"Run down", L"Run left", L"Run right",
@@ -266,8 +266,9 @@ void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironme
                       std::wstring(name.begin(), name.end()).c_str());
         }
     }
+    const std::wstring said = status.empty() ? L"Click a key, then press the new one." : status;
     gui::IGUIStaticText* line =
-        guienv->addStaticText(status.c_str(), Rect(300, 430, 1040, 462), false, true, nullptr, GUI_ID_CONTROLS_STATUS, false);
+        guienv->addStaticText(said.c_str(), Rect(300, 430, 1040, 462), false, true, nullptr, GUI_ID_CONTROLS_STATUS, false);
     line->setOverrideColor(video::SColor(255, 255, 230, 120));
     addButton(guienv, Rect(570, 480, 670, 512), GUI_ID_CONTROLS_BACK, L"Back");
 }
