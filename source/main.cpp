@@ -30,6 +30,7 @@
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
 #include "shell/StatsPanel.h"
+#include "shell/StopSignals.h"
 #include "sound/SoundEngine.h"
 #include "ui/GUIEventReceiver.h"
 #include "ui/Globals.h"
@@ -60,7 +61,7 @@ struct Session {
     GamePads& pads;
     u32 matchesPlayed = 0;
     // A pad that joined or left is told of on screen for a while.
-    std::wstring notice;
+    std::wstring notice{};
     u32 noticeUntil = 0;
     bool saveFailureTold = false;  // a folder that cannot be written is told of once
 };
@@ -125,7 +126,7 @@ void padKeysToMenus(Session& s, PadMenuState& state) {
 template <typename Draw, typename Open>
 void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
     PadMenuState padMenu;
-    while (device->run() && open()) {
+    while (!stopSignalled() && device->run() && open()) {
         saveChangedSettings(s);
         updatePads(s);
         padKeysToMenus(s, padMenu);
@@ -278,7 +279,7 @@ Request playMatch(Session& s) {
     u32 last = timer->getTime();
     bool matchDrawn = false;
     Request next = Request::none;
-    while (device->run()) {
+    while (!stopSignalled() && device->run()) {
         if (!device->isWindowActive()) {
             gameTime.hold();
             device->yield();
@@ -324,7 +325,7 @@ Request playMatch(Session& s) {
     for (std::unique_ptr<TeamController>& computer : computers)
         computer.reset();
     freeMatch(match);
-    return device->run() ? next : Request::none;
+    return !stopSignalled() && device->run() ? next : Request::none;
 }
 
 } // namespace
@@ -406,6 +407,7 @@ int main(int argc, char** argv) {
     GamePads pads;
     if (!pads.start())
         std::fprintf(stderr, "grallow: no game pads: %s\n", pads.failure().c_str());
+    catchStopSignals();
 
     Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent, pads};
     sound::Sound* music = nullptr;
@@ -417,7 +419,7 @@ int main(int argc, char** argv) {
         mode = modeOfGround(stadiumselect);
     }
     FrameLog* firstMenuDrawn = &frameLog;
-    while (device->run()) {
+    while (!stopSignalled() && device->run()) {
         if (!straightIn && !runStartMenus(session, music, std::exchange(firstMenuDrawn, nullptr)))
             break;
         straightIn = false;

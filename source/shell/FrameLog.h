@@ -20,6 +20,9 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     // The file could not be opened: what the game says about it, else empty.
+    // Opening never waits (a FIFO nobody reads is refused); a write or the
+    // close that fails later is told of once on standard error, and the log
+    // stops there while the game plays on.
     const std::string& problem() const { return problem_; }
 
     // "NAME_ms" with the milliseconds since `since`, and "NAME_cpu_ms" with
@@ -35,7 +38,11 @@ public:
     void matchTime(unsigned seconds);
 
 private:
+    // After a write: a failure is told once and ends the log.
+    void checkWritten(int result);
+
     std::FILE* file_ = nullptr;
+    std::string path_;
     std::string problem_;
     Clock::time_point programStart_;
     Clock::time_point last_;

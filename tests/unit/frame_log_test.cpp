@@ -4,6 +4,7 @@
 #include "shell/FrameLog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,32 @@ TEST(FrameLog, AnUnwritablePathIsSaidAndNothingIsLogged) {
     log.frame();
     FrameLog off("", FrameLog::Clock::now());
     EXPECT_EQ(off.problem(), "");
+}
+
+// A FIFO nobody reads is refused at once instead of holding the start.
+TEST(FrameLog, AFifoNobodyReadsIsRefusedWithoutWaiting) {
+    const std::filesystem::path fifo = std::filesystem::temp_directory_path() / "grallow_frame_log_fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    FrameLog log(fifo.string(), FrameLog::Clock::now());
+    EXPECT_EQ(log.problem(), "cannot write the frame log " + fifo.string() + ": No such device or address");
+    std::filesystem::remove(fifo);
+}
+
+// A full disk: one line on standard error at the first write that fails,
+// then no more writing and no more lines.
+TEST(FrameLog, AFullDiskIsToldOnceAndTheLogStops) {
+    testing::internal::CaptureStderr();
+    {
+        FrameLog log("/dev/full", FrameLog::Clock::now());
+        EXPECT_EQ(log.problem(), "");
+        log.mark("menu_drawn");
+        for (int i = 0; i < 5000; ++i)
+            log.frame();
+        log.event("event goal team 1 tick 5");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "grallow: the frame log /dev/full stops here: No space left on device\n");
 }
 
 } // namespace

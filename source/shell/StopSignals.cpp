@@ -1,0 +1,26 @@
+#include "shell/StopSignals.h"
+
+#include <csignal>
+#include <initializer_list>
+
+namespace grallow {
+
+namespace {
+
+volatile std::sig_atomic_t stopAsked = 0;
+
+extern "C" void askToStop(int) { stopAsked = 1; }
+
+} // namespace
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+bool stopSignalled() { return stopAsked != 0; }
+
+} // namespace grallow
