@@ -35,6 +35,17 @@ enum : std::uint16_t {
     kSmoothing = 0x4150,
     kObjectMatrix = 0x4160,
     kKeyframer = 0xB000,
+    kKeyHeader = 0xB00A,
+    kKeySegment = 0xB008,
+    kKeyTime = 0xB009,
+    kNodeId = 0xB030,
+    kNodeHeader = 0xB010,
+    kNodeDummyName = 0xB011,
+    kNodePivot = 0xB013,
+    kNodeBox = 0xB014,
+    kNodeMorphSmooth = 0xB015,
+    kTrackFirst = 0xB020, // position, rotation, scale, field of view, roll,
+    kTrackLast = 0xB029,  // colour, morph, hot spot, fall off, hide
 };
 
 } // namespace grallow::media::chunks3ds

@@ -1,5 +1,7 @@
 #include "media/JpegStructure.h"
 
+#include "media/PictureSize.h"
+
 namespace grallow::media {
 
 namespace {
@@ -19,6 +21,51 @@ std::size_t afterEntropyData(const Bytes& b, std::size_t pos) {
 }
 
 const std::string kTruncated = "truncated JPEG data";
+
+// The frame kinds the engine's reader (the system libjpeg) and the private
+// decoder both take: Huffman-coded baseline, extended and progressive.
+// Lossless, hierarchical and arithmetic-coded frames are refused even where
+// libjpeg could read them, since the check cannot decode them first.
+Problem frameKindProblem(std::uint8_t marker) {
+    if (marker <= 0xC2)
+        return std::nullopt;
+    const char* kind = marker == 0xC3 || marker == 0xCB ? "lossless"
+                       : (marker >= 0xC5 && marker <= 0xC7) || marker >= 0xCD ? "hierarchical"
+                                                                              : "arithmetic-coded";
+    return damaged("JPEG frame " + hex(marker, 2) + " (" + kind + "), which the engine cannot read");
+}
+
+// The frame header (SOFn) at `at`, its length already known to fit: a size
+// the engine can allocate, 8-bit samples and the grey or colour components
+// its reader turns into pixels (a CMYK picture would come out wrong).
+Problem frameHeaderProblem(const Bytes& b, std::size_t at, std::size_t length, std::uint8_t marker) {
+    if (Problem kind = frameKindProblem(marker))
+        return kind;
+    if (length < 8)
+        return damaged("JPEG frame header of " + std::to_string(length) + " bytes");
+    if (b[at + 2] != 8)
+        return damaged(std::to_string(b[at + 2]) + "-bit JPEG (the engine reads 8-bit ones)");
+    if (Problem size = pictureSizeProblem(be16(&b[at + 5]), be16(&b[at + 3])))
+        return size;
+    const unsigned components = b[at + 7];
+    if (components != 1 && components != 3)
+        return damaged("JPEG of " + std::to_string(components) +
+                       " colour components (the engine reads grey or colour, 1 or 3)");
+    if (length != 8 + 3 * components)
+        return damaged("JPEG frame header of " + std::to_string(length) + " bytes for " +
+                       std::to_string(components) + " components");
+    for (unsigned c = 0; c < components; ++c) {
+        const std::uint8_t* spec = &b[at + 8 + 3 * c];
+        const int h = spec[1] >> 4, v = spec[1] & 15;
+        if (h < 1 || h > 4 || v < 1 || v > 4)
+            return damaged("JPEG component " + std::to_string(spec[0]) + " with sampling factors " +
+                           std::to_string(h) + " x " + std::to_string(v) + " (1 to 4)");
+        if (spec[2] > 3)
+            return damaged("JPEG component " + std::to_string(spec[0]) + " with quantisation table " +
+                           std::to_string(spec[2]) + " (0 to 3)");
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -50,7 +97,11 @@ Problem jpegStructureProblem(const Bytes& b) {
         if (pos + length > b.size())
             return damaged(kTruncated + ": segment " + hex(marker, 2) + " at byte " + std::to_string(pos - 2) +
                            " runs past the end");
-        frame = frame || isFrame(marker);
+        if (isFrame(marker)) {
+            if (Problem header = frameHeaderProblem(b, pos, length, marker))
+                return header;
+            frame = true;
+        }
         pos += length;
         if (marker == kSos) {
             if (!frame)

@@ -8,8 +8,9 @@
 
 namespace grallow::media {
 
-// Nothing when every segment fits, the image has a frame and a scan, and
-// the data end with the end-of-image marker.
+// Nothing when every segment fits, the image has a frame the engine reads
+// (kind, size, components) and a scan, and the data end with the
+// end-of-image marker.
 Problem jpegStructureProblem(const Bytes& b);
 
 } // namespace grallow::media

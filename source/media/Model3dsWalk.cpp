@@ -40,9 +40,35 @@ std::size_t fixedPayload(std::uint16_t id) {
     case kColour24: return 3;
     case kPercent: return 2;
     case kPercentFloat: return 4;
+    case 0x0012: return 3;  // linear colour, bytes
+    case 0x0013: return 12; // linear colour, floats
     case kMatShading: return 2;
     case kObjectMatrix: return 48;
+    // The engine reads a colour or a percentage chunk at the start of these
+    // whatever their length says.
+    case kMatAmbient: case kMatDiffuse: case kMatSpecular: case kMatShininess: case 0xA041:
+    case 0xA050: case 0xA052: case 0xA053: case 0xA084:
+        return kHeader;
+    case 0xA351: return 2; // texture map tiling
+    case 0xA353: case 0xA354: case 0xA356: case 0xA358: case 0xA35A: case 0xA35C: return 4;
+    case kKeySegment: return 8;
+    case kKeyTime: return 4;
+    case kNodeId: return 2;
+    case kNodePivot: return 12;
+    case kNodeBox: return 24;
+    case kNodeMorphSmooth: return 4;
     default: return 0;
+    }
+}
+
+// The value each key of a keyframer track holds after its frame and spline
+// terms; the morph track's is a name instead.
+std::size_t trackValue(std::uint16_t id) {
+    switch (id) {
+    case 0xB020: case 0xB022: case 0xB025: return 12; // position, scale, colour
+    case 0xB021: return 16;                           // rotation: angle and axis
+    case 0xB029: return 0;                            // hide: the key alone
+    default: return 4;                                // field of view, roll, hot spot, fall off
     }
 }
 
@@ -118,7 +144,8 @@ private:
                 return fail(where + " is too short for its faces");
             return;
         case kMatName:
-        case kMapFile: {
+        case kMapFile:
+        case kNodeDummyName: {
             const auto text = textLength(b_, data, end);
             if (!text)
                 return fail(where + ": unterminated name");
@@ -126,8 +153,55 @@ private:
                 textures_.emplace_back(reinterpret_cast<const char*>(&b_[data]), *text);
             return;
         }
+        case kKeyHeader: // revision, name, length of the animation
+            return named(data + 2, end, 4, where);
+        case kNodeHeader: // name, two flags, parent
+            return named(data, end, 6, where);
         default:
+            if (id >= kTrackFirst && id <= kTrackLast)
+                return track(id, data, end, where);
             return; // opaque: the engine skips it by its length
+        }
+    }
+
+    // A zero-terminated name at `at` (the engine reads it a byte at a time
+    // until the zero, past the chunk and, at the end of the file, for ever)
+    // followed by `after` bytes, all inside the chunk.
+    void named(std::size_t at, std::size_t end, std::size_t after, const std::string& where) {
+        const auto name = at <= end ? textLength(b_, at, end) : std::nullopt;
+        if (!name)
+            return fail(where + ": unterminated name");
+        if (end - at - *name - 1 < after)
+            return fail(where + " is too short");
+    }
+
+    // Flags, two unused words and a key count, then the keys: a frame,
+    // spline flags, a float per flag set and the value.  Every key the
+    // count claims must lie inside the chunk.
+    void track(std::uint16_t id, std::size_t data, std::size_t end, const std::string& where) {
+        if (end - data < 14)
+            return fail(where + " is too short");
+        const std::uint32_t keys = le32(&b_[data + 10]);
+        std::size_t pos = data + 14;
+        for (std::uint32_t k = 0; k < keys; ++k) {
+            if (end - pos < 6)
+                return fail(where + " holds fewer keys than it counts");
+            const std::uint16_t splines = le16(&b_[pos + 4]);
+            pos += 6;
+            for (int bit = 0; bit < 5; ++bit)
+                pos += splines & (1u << bit) ? 4 : 0;
+            if (id == 0xB026) { // morph: an object's name
+                if (pos >= end)
+                    return fail(where + " holds fewer keys than it counts");
+                named(pos, end, 0, where);
+                if (problem_)
+                    return;
+                pos += *textLength(b_, pos, end) + 1;
+            } else {
+                pos += trackValue(id);
+            }
+            if (pos > end)
+                return fail(where + " holds fewer keys than it counts");
         }
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "media/PictureSize.h"
+
 namespace grallow::media {
 
 namespace {
@@ -34,6 +36,30 @@ bool isChunkType(const std::uint8_t* p) {
     return true;
 }
 
+// The header's fields, checked before anything is inflated: a size the
+// engine can allocate and a pixel layout that PNG defines.
+Problem headerProblem(const Bytes& b, std::size_t at, std::uint32_t length) {
+    if (length != 13)
+        return damaged("PNG header chunk of " + std::to_string(length) + " bytes (13)");
+    const std::uint8_t* f = &b[at + 8];
+    if (Problem size = pictureSizeProblem(be32(f), be32(f + 4)))
+        return size;
+    const int depth = f[8], type = f[9];
+    const bool fits = type == 0   ? depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16
+                      : type == 3 ? depth == 1 || depth == 2 || depth == 4 || depth == 8
+                      : type == 2 || type == 4 || type == 6 ? depth == 8 || depth == 16
+                                                              : false;
+    if (!fits)
+        return damaged("PNG of colour type " + std::to_string(type) + " at " + std::to_string(depth) + " bits");
+    if (f[10] != 0)
+        return damaged("PNG compression method " + std::to_string(f[10]));
+    if (f[11] != 0)
+        return damaged("PNG filter method " + std::to_string(f[11]));
+    if (f[12] > 1)
+        return damaged("PNG interlace method " + std::to_string(f[12]));
+    return std::nullopt;
+}
+
 } // namespace
 
 Problem pngStructureProblem(const Bytes& b) {
@@ -54,8 +80,12 @@ Problem pngStructureProblem(const Bytes& b) {
             return damaged("truncated PNG data: chunk " + name + at + " runs past the end");
         if (crc32(type, 4 + std::size_t(length)) != be32(&b[pos + 8 + length]))
             return damaged("PNG chunk " + name + at + " fails its checksum");
-        if (first && name != "IHDR")
-            return damaged("PNG without IHDR chunk");
+        if (first) {
+            if (name != "IHDR")
+                return damaged("PNG without IHDR chunk");
+            if (Problem header = headerProblem(b, pos, length))
+                return header;
+        }
         first = false;
         pos += 12 + std::size_t(length);
         if (name == "IEND")

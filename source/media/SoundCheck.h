@@ -1,7 +1,7 @@
 #pragma once
-// Sounds (WAV, MP3) are checked for a complete structure before they are
-// played: a cut file would otherwise play part of itself, or nothing, and
-// say nothing about why.
+// Sounds (WAV, MP3) are checked for a complete structure and a format the
+// engine plays before they are played: a cut or garbled file would
+// otherwise play part of itself, noise or nothing, and say nothing about why.
 #include <string>
 
 #include "media/Bytes.h"
