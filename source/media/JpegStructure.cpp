@@ -55,14 +55,14 @@ Problem frameHeaderProblem(const Bytes& b, std::size_t at, std::size_t length, s
         return damaged("JPEG frame header of " + std::to_string(length) + " bytes for " +
                        std::to_string(components) + " components");
     for (unsigned c = 0; c < components; ++c) {
-        const std::uint8_t* spec = &b[at + 8 + 3 * c];
-        const int h = spec[1] >> 4, v = spec[1] & 15;
+        const std::uint8_t* component = &b[at + 8 + 3 * c];
+        const int h = component[1] >> 4, v = component[1] & 15;
         if (h < 1 || h > 4 || v < 1 || v > 4)
-            return damaged("JPEG component " + std::to_string(spec[0]) + " with sampling factors " +
+            return damaged("JPEG component " + std::to_string(component[0]) + " with sampling factors " +
                            std::to_string(h) + " x " + std::to_string(v) + " (1 to 4)");
-        if (spec[2] > 3)
-            return damaged("JPEG component " + std::to_string(spec[0]) + " with quantisation table " +
-                           std::to_string(spec[2]) + " (0 to 3)");
+        if (component[2] > 3)
+            return damaged("JPEG component " + std::to_string(component[0]) + " with quantisation table " +
+                           std::to_string(component[2]) + " (0 to 3)");
     }
     return std::nullopt;
 }
