@@ -4,7 +4,6 @@
 
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
-#include "ui/FindElement.h"
 #include "ui/Globals.h"
 #include "ui/MenuIds.h"
 
@@ -50,10 +49,13 @@ void addButton(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, const wch
     guienv->addButton(area, nullptr, id, caption);
 }
 
-void addList(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, std::span<const wchar_t* const> items) {
+// A drop-down list showing entry `chosen`.
+void addList(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, std::span<const wchar_t* const> items,
+             int chosen = 0) {
     gui::IGUIComboBox* list = guienv->addComboBox(area, nullptr, id);
     for (const wchar_t* item : items)
         list->addItem(item);
+    list->setSelected(chosen);
 }
 
 // The rules, in the order of the list.
@@ -67,9 +69,7 @@ const wchar_t* const levelNames[] = {L"Easy", L"Normal", L"Hard"};
 void addChoice(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 x, s32 id,
                std::span<const wchar_t* const> entries, int chosen) {
     addTitle(guienv, title, Rect(x, 320, x + 120, 352));
-    addList(guienv, Rect(x, 360, x + 110, 392), id, entries);
-    if (auto* list = static_cast<gui::IGUIComboBox*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_COMBO_BOX)))
-        list->setSelected(chosen);
+    addList(guienv, Rect(x, 360, x + 110, 392), id, entries, chosen);
 }
 
 // The lengths, in the order of the list.
@@ -98,9 +98,7 @@ const wchar_t* const team2Names[] = {L"Pad, else computer", L"Computer", L"Game 
 void addWideChoice(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 x, s32 id,
                    std::span<const wchar_t* const> entries, int chosen) {
     addTitle(guienv, title, Rect(x, 410, x + 160, 442));
-    addList(guienv, Rect(x, 450, x + 160, 482), id, entries);
-    if (auto* list = static_cast<gui::IGUIComboBox*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_COMBO_BOX)))
-        list->setSelected(chosen);
+    addList(guienv, Rect(x, 450, x + 160, 482), id, entries, chosen);
 }
 
 // Both set-up screens choose the rules, how well the computer plays, how
@@ -117,9 +115,7 @@ void addRulesAndLevel(gui::IGUIEnvironment* guienv) {
 void addOptionList(gui::IGUIEnvironment* guienv, const wchar_t* title, s32 row, s32 id,
                    std::span<const wchar_t* const> entries, int chosen) {
     addTitle(guienv, title, Rect(410, row, 560, row + 32));
-    addList(guienv, Rect(570, row, 730, row + 32), id, entries);
-    if (auto* list = static_cast<gui::IGUIComboBox*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_COMBO_BOX)))
-        list->setSelected(chosen);
+    addList(guienv, Rect(570, row, 730, row + 32), id, entries, chosen);
 }
 
 // A check box, named in a title as the lists are: the box's own text would
