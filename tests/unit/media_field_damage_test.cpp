@@ -75,13 +75,13 @@ TEST(MediaFieldDamage, APictureThatLiesAboutItsSizeIsRefusedBeforeDecoding) {
 test::ByteVec withComponents(test::ByteVec b, std::uint8_t components) {
     const std::size_t sof = test::jpegFrameAt(b).value();
     const std::uint8_t had = b[sof + 9];
-    const std::size_t specs = sof + 10;
+    const std::size_t entries = sof + 10;
     if (components < had) {
-        b.erase(b.begin() + std::ptrdiff_t(specs + 3 * components), b.begin() + std::ptrdiff_t(specs + 3 * had));
+        b.erase(b.begin() + std::ptrdiff_t(entries + 3 * components), b.begin() + std::ptrdiff_t(entries + 3 * had));
     } else {
         for (std::uint8_t i = had; i < components; ++i) {
-            const std::uint8_t spec[3] = {std::uint8_t(i + 1), 0x11, 0};
-            b.insert(b.begin() + std::ptrdiff_t(specs + 3 * i), spec, spec + 3);
+            const std::uint8_t entry[3] = {std::uint8_t(i + 1), 0x11, 0};
+            b.insert(b.begin() + std::ptrdiff_t(entries + 3 * i), entry, entry + 3);
         }
     }
     b[sof + 9] = components;
