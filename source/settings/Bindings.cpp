@@ -179,14 +179,8 @@ const char* keyActionTitle(KeyAction action) {
     return "";
 }
 
-const char* padActionTitle(PadAction action) {
-    switch (action) {
-    case PadAction::s: return "S (pass)";
-    case PadAction::a: return "A (lofted pass, tackle)";
-    case PadAction::d: return "D (long kick)";
-    }
-    return "";
-}
+// A pad's actions are the key sets' last three.
+const char* padActionTitle(PadAction action) { return keyActionTitle(KeyAction(int(KeyAction::s) + int(action))); }
 
 std::optional<std::string> keyName(irr::EKEY_CODE key) {
     for (const auto& [k, name] : keyNames())

@@ -117,14 +117,12 @@ bool GUIEventReceiver::listChanged(s32 id, gui::IGUIElement* caller) {
 
 namespace {
 
-// What a binding's row and column are called on the Controls screen.
-std::wstring bindingName(KeySetName set, KeyAction action) {
-    const wchar_t* const sets[] = {L"team 1 alone", L"team 1 with two on the keys", L"team 2 with two on the keys"};
-    const wchar_t* const actions[] = {L"run up", L"run down", L"run left", L"run right", L"S", L"A", L"D"};
-    return std::wstring(sets[int(set)]) + L": " + actions[int(action)];
-}
-
 std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+// A binding as the Controls screen names it, e.g. "team 1 alone: run up".
+std::wstring bindingName(KeySetName set, KeyAction action) {
+    return wide(std::string(keySetTitle(set)) + ": " + keyActionTitle(action));
+}
 
 } // namespace
 
@@ -169,7 +167,7 @@ void GUIEventReceiver::nextPadButton(PadAction action) {
         }
     }
     showControls(L"Pad: " + wide(padButtonName(button).value_or("?")) + L" for " +
-                 (action == PadAction::s ? L"S" : action == PadAction::a ? L"A" : L"D") + L".");
+                 wide(padActionTitle(action)) + L".");
 }
 
 bool GUIEventReceiver::buttonClicked(s32 id) {
