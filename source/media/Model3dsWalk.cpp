@@ -1,6 +1,8 @@
 #include "media/Model3dsWalk.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "media/Chunks3ds.h"
 
@@ -13,11 +15,14 @@ using namespace chunks3ds;
 constexpr std::size_t kHeader = 6;
 
 // Chunks made only of other chunks: colours, percentages, texture maps, the
-// keyframer and its node tags.
+// keyframer and its node tags.  The engine reads nothing of the two-sided
+// and wire flags, so whatever they hold it reads as the material's next chunks.
 bool holdsChunks(std::uint16_t id) {
     switch (id) {
     case kEditor:
     case kMaterial:
+    case kTriangles:
+    case kMatTwoSided: case kMatWire:
     case kMatAmbient: case kMatDiffuse: case kMatSpecular: case kMatShininess: case 0xA041:
     case 0xA050: case 0xA052: case 0xA053: case 0xA084:
     case kMatTexture: case 0xA204: case kMatOpacity: case 0xA220: case 0xA230:
@@ -30,33 +35,45 @@ bool holdsChunks(std::uint16_t id) {
     }
 }
 
-// The least payload a fixed-size data chunk needs.
-std::size_t fixedPayload(std::uint16_t id) {
+// The payload of a chunk the engine reads a fixed part of and then goes on
+// from where it stopped, not from the chunk's end: the chunk must hold that
+// part exactly, or the engine reads past it into the next chunk, or reads
+// what is left of it as further chunks that no check has seen.
+std::optional<std::size_t> exactPayload(std::uint16_t id) {
     switch (id) {
-    case kVersion: return 2;
-    case kMeshVersion: return 4;
-    case kMasterScale: return 4;
+    case 0x0001: case kMeshVersion: return 4; // mesh versions
     case kColourFloat: return 12;
     case kColour24: return 3;
-    case kPercent: return 2;
-    case kPercentFloat: return 4;
     case 0x0012: return 3;  // linear colour, bytes
     case 0x0013: return 12; // linear colour, floats
+    case kPercent: return 2;
+    case kPercentFloat: return 4;
     case kMatShading: return 2;
+    case kMapTiling: return 2;
+    case 0xA354: case 0xA356: case 0xA358: case 0xA35A: return 4; // map scale and offset
     case kObjectMatrix: return 48;
-    // The engine reads a colour or a percentage chunk at the start of these
-    // whatever their length says.
-    case kMatAmbient: case kMatDiffuse: case kMatSpecular: case kMatShininess: case 0xA041:
-    case 0xA050: case 0xA052: case 0xA053: case 0xA084:
-        return kHeader;
-    case 0xA351: return 2; // texture map tiling
-    case 0xA353: case 0xA354: case 0xA356: case 0xA358: case 0xA35A: case 0xA35C: return 4;
+    case kMeshColour: return 1;
     case kKeySegment: return 8;
     case kKeyTime: return 4;
     case kNodeId: return 2;
     case kNodePivot: return 12;
     case kNodeBox: return 24;
     case kNodeMorphSmooth: return 4;
+    default: return std::nullopt;
+    }
+}
+
+// The least payload of a chunk the engine reads the start of and then skips.
+std::size_t leastPayload(std::uint16_t id) {
+    switch (id) {
+    case kVersion: return 2;
+    case kMasterScale: return 4;
+    // The engine reads a colour or a percentage chunk at the start of these
+    // whatever their length says.
+    case kMatAmbient: case kMatDiffuse: case kMatSpecular: case kMatShininess: case 0xA041:
+    case 0xA050: case 0xA052: case 0xA053: case 0xA084:
+        return kHeader;
+    case 0xA353: case 0xA35C: return 4;
     default: return 0;
     }
 }
@@ -116,32 +133,32 @@ private:
     void chunk(std::uint16_t id, std::size_t at, std::size_t data, std::size_t end) {
         const std::size_t size = end - data;
         const std::string where = "3DS chunk " + hex(id, 4) + " at byte " + std::to_string(at);
-        if (size < fixedPayload(id))
+        if (size < leastPayload(id))
             return fail(where + " is too short");
+        if (const auto exact = exactPayload(id); exact && size != *exact)
+            return fail(where + " holds " + std::to_string(size) + " bytes, not " + std::to_string(*exact));
         if (holdsChunks(id))
             return children(data, end);
         switch (id) {
-        case kNamedObject: {
-            const auto name = textLength(b_, data, end);
-            if (!name)
-                return fail(where + ": unterminated name");
-            return children(data + *name + 1, end);
-        }
-        case kTriangles:
-            return triangles(data, end, where);
+        case kNamedObject:
+            return object(data, end, where);
         case kPoints:
-            vertices_ = counted(data, end, 12, where);
+            counts_.vertices = counted(data, end, 12, where);
+            return;
+        case kPointFlags:
+            counted(data, end, 2, where);
             return;
         case kUvs:
-            uvs_ = counted(data, end, 8, where);
+            counts_.uvs = counted(data, end, 8, where);
             return;
         case kFaces:
             return faces(data, end, where);
         case kFaceMaterial:
             return faceMaterial(data, end, where);
         case kSmoothing:
-            if (size < 4 * std::size_t(faces_))
-                return fail(where + " is too short for its faces");
+            if (size != 4 * std::size_t(counts_.faces))
+                return fail(where + " does not hold one group for each of its " + std::to_string(counts_.faces) +
+                            " faces");
             return;
         case kMatName:
         case kMapFile:
@@ -153,8 +170,11 @@ private:
                 textures_.emplace_back(reinterpret_cast<const char*>(&b_[data]), *text);
             return;
         }
-        case kKeyHeader: // revision, name, length of the animation
-            return named(data + 2, end, 4, where);
+        case kKeyHeader: // revision, name, length of the animation; nothing after
+            named(data + 2, end, 4, where);
+            if (!problem_ && end - data != 2 + *textLength(b_, data + 2, end) + 1 + 4)
+                fail(where + " holds more than its header");
+            return;
         case kNodeHeader: // name, two flags, parent
             return named(data, end, 6, where);
         default:
@@ -205,8 +225,10 @@ private:
         }
     }
 
-    // A count followed by that many records of `record` bytes.
-    std::uint32_t counted(std::size_t data, std::size_t end, std::size_t record, const std::string& where) {
+    // A count followed by that many records of `record` bytes, and nothing
+    // after them unless `more` (what follows is then further chunks).
+    std::uint32_t counted(std::size_t data, std::size_t end, std::size_t record, const std::string& where,
+                          bool more = false) {
         if (end - data < 2) {
             fail(where + " is too short");
             return 0;
@@ -214,32 +236,45 @@ private:
         const std::uint32_t count = le16(&b_[data]);
         if (2 + count * record > end - data)
             fail(where + " holds fewer records than it counts");
+        else if (!more && 2 + count * record < end - data)
+            fail(where + " holds more records than it counts");
         return count;
     }
 
     void faces(std::size_t data, std::size_t end, const std::string& where) {
-        faces_ = counted(data, end, 8, where);
+        counts_.faces = counted(data, end, 8, where, true);
         if (problem_)
             return;
-        for (std::uint32_t f = 0; f < faces_; ++f)
+        for (std::uint32_t f = 0; f < counts_.faces; ++f)
             for (int corner = 0; corner < 3; ++corner)
-                highestCorner_ = std::max<std::uint32_t>(highestCorner_, le16(&b_[data + 2 + 8 * f + 2 * corner]));
-        children(data + 2 + 8 * std::size_t(faces_), end);
+                counts_.highestCorner =
+                    std::max<std::uint32_t>(counts_.highestCorner, le16(&b_[data + 2 + 8 * f + 2 * corner]));
+        children(data + 2 + 8 * std::size_t(counts_.faces), end);
     }
 
-    // One object's mesh: its parts may come in any order, so the indices are
-    // compared with the counts once all are read.
-    void triangles(std::size_t data, std::size_t end, const std::string& where) {
-        vertices_ = uvs_ = faces_ = highestCorner_ = 0;
-        children(data, end);
-        if (problem_ || faces_ == 0)
+    // A named object: the engine builds its mesh once all its chunks are
+    // read, in whatever order they came, from the last count of each kind.
+    void object(std::size_t data, std::size_t end, const std::string& where) {
+        const auto name = textLength(b_, data, end);
+        if (!name)
+            return fail(where + ": unterminated name");
+        const ObjectCounts outer = counts_; // an object inside an object is not the engine's, but walked
+        counts_ = {};
+        children(data + *name + 1, end);
+        const ObjectCounts c = std::exchange(counts_, outer);
+        if (problem_)
             return;
-        if (highestCorner_ >= vertices_)
-            return fail(where + ": a face names vertex " + std::to_string(highestCorner_) + " of " +
-                        std::to_string(vertices_));
-        if (uvs_ != 0 && uvs_ < vertices_)
-            return fail(where + ": " + std::to_string(uvs_) + " texture coordinates for " +
-                        std::to_string(vertices_) + " vertices");
+        if (c.namedFaces && *c.namedFaces >= c.faces)
+            return fail(where + ": a material names face " + std::to_string(*c.namedFaces) + " of " +
+                        std::to_string(c.faces));
+        if (c.faces == 0)
+            return;
+        if (c.highestCorner >= c.vertices)
+            return fail(where + ": a face names vertex " + std::to_string(c.highestCorner) + " of " +
+                        std::to_string(c.vertices));
+        if (c.uvs != 0 && c.uvs < c.vertices)
+            return fail(where + ": " + std::to_string(c.uvs) + " texture coordinates for " +
+                        std::to_string(c.vertices) + " vertices");
     }
 
     void faceMaterial(std::size_t data, std::size_t end, const std::string& where) {
@@ -249,8 +284,7 @@ private:
         const std::size_t list = data + *name + 1;
         const std::uint32_t count = counted(list, end, 2, where);
         for (std::uint32_t i = 0; i < count && !problem_; ++i)
-            if (le16(&b_[list + 2 + 2 * i]) >= faces_)
-                return fail(where + " names a face the object lacks");
+            counts_.namedFaces = std::max<std::uint32_t>(counts_.namedFaces.value_or(0), le16(&b_[list + 2 + 2 * i]));
     }
 
     void fail(const std::string& what) {
@@ -263,8 +297,11 @@ private:
     int depth_ = 0;
     Problem problem_;
     std::vector<std::string> textures_;
-    // Of the object being walked: its points come before its faces.
-    std::uint32_t vertices_ = 0, uvs_ = 0, faces_ = 0, highestCorner_ = 0;
+    // Of the object being walked.
+    struct ObjectCounts {
+        std::uint32_t vertices = 0, uvs = 0, faces = 0, highestCorner = 0;
+        std::optional<std::uint32_t> namedFaces; // the highest face a material names
+    } counts_;
 };
 
 } // namespace

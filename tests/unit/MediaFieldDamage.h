@@ -79,6 +79,24 @@ inline std::array<std::uint32_t, 2> pictureSize(const ByteVec& b) {
     return {getBe(b, sof + 7, 2), getBe(b, sof + 5, 2)};
 }
 
+// The JPEG frame header rewritten with `components` colour components.
+inline ByteVec withComponents(ByteVec b, std::uint8_t components) {
+    const std::size_t sof = jpegFrameAt(b).value();
+    const std::uint8_t had = b[sof + 9];
+    const std::size_t entries = sof + 10;
+    if (components < had) {
+        b.erase(b.begin() + std::ptrdiff_t(entries + 3 * components), b.begin() + std::ptrdiff_t(entries + 3 * had));
+    } else {
+        for (std::uint8_t i = had; i < components; ++i) {
+            const std::uint8_t entry[3] = {std::uint8_t(i + 1), 0x11, 0};
+            b.insert(b.begin() + std::ptrdiff_t(entries + 3 * i), entry, entry + 3);
+        }
+    }
+    b[sof + 9] = components;
+    putBe(b, sof + 2, 8 + 3u * components, 2);
+    return b;
+}
+
 // The WAVE format chunk's fields, as offsets from the chunk's body.
 enum class WavField { Tag = 0, Channels = 2, Rate = 4, ByteRate = 8, BlockAlign = 12, Bits = 14 };
 

@@ -71,33 +71,15 @@ TEST(MediaFieldDamage, APictureThatLiesAboutItsSizeIsRefusedBeforeDecoding) {
     }
 }
 
-// The JPEG frame header rewritten with `components` colour components.
-test::ByteVec withComponents(test::ByteVec b, std::uint8_t components) {
-    const std::size_t sof = test::jpegFrameAt(b).value();
-    const std::uint8_t had = b[sof + 9];
-    const std::size_t entries = sof + 10;
-    if (components < had) {
-        b.erase(b.begin() + std::ptrdiff_t(entries + 3 * components), b.begin() + std::ptrdiff_t(entries + 3 * had));
-    } else {
-        for (std::uint8_t i = had; i < components; ++i) {
-            const std::uint8_t entry[3] = {std::uint8_t(i + 1), 0x11, 0};
-            b.insert(b.begin() + std::ptrdiff_t(entries + 3 * i), entry, entry + 3);
-        }
-    }
-    b[sof + 9] = components;
-    test::putBe(b, sof + 2, 8 + 3u * components, 2);
-    return b;
-}
-
 TEST(MediaFieldDamage, AJpegFrameTheEngineCannotReadIsRefused) {
     const struct {
         const char* name;
         std::function<void(test::ByteVec&)> damage;
         const char* says;
     } cases[] = {
-        {"CMYK", [](test::ByteVec& b) { b = withComponents(b, 4); }, "JPEG of 4 colour components"},
-        {"two components", [](test::ByteVec& b) { b = withComponents(b, 2); }, "JPEG of 2 colour components"},
-        {"no components", [](test::ByteVec& b) { b = withComponents(b, 0); }, "JPEG of 0 colour components"},
+        {"CMYK", [](test::ByteVec& b) { b = test::withComponents(b, 4); }, "JPEG of 4 colour components"},
+        {"two components", [](test::ByteVec& b) { b = test::withComponents(b, 2); }, "JPEG of 2 colour components"},
+        {"no components", [](test::ByteVec& b) { b = test::withComponents(b, 0); }, "JPEG of 0 colour components"},
         {"12-bit", [](test::ByteVec& b) { b[*test::jpegFrameAt(b) + 4] = 12; }, "12-bit JPEG"},
         {"lossless", [](test::ByteVec& b) { b[*test::jpegFrameAt(b) + 1] = 0xC3; },
          "JPEG frame 0xC3 (lossless)"},

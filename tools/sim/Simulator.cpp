@@ -19,6 +19,7 @@
 #include "shell/MatchClock.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "sound/CheckedSoundEngine.h"
 #include "sound/SoundEngine.h"
 #include "ui/FindElement.h"
 #include "ui/Globals.h"
@@ -56,8 +57,10 @@ Simulator::Simulator(std::ostream& out) : out_(out) {
     // The timer is process-wide: stopped, it moves only when the script says.
     device_->getTimer()->stop();
     device_->getTimer()->setTime(now_);
-    sounds_ = std::make_unique<sound::RecordingSoundEngine>();
-    engine = sounds_.get();
+    auto recorder = std::make_unique<sound::RecordingSoundEngine>();
+    sounds_ = recorder.get();
+    checkedSounds_ = sound::checkFilesBeforePlaying(std::move(recorder));
+    engine = checkedSounds_.get();
 }
 
 Simulator::~Simulator() {
@@ -74,7 +77,7 @@ Simulator::~Simulator() {
         grallow::font = nullptr;
     }
     device_->drop();
-    if (engine == sounds_.get())
+    if (engine == checkedSounds_.get())
         engine = nullptr;
 }
 

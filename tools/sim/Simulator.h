@@ -82,7 +82,10 @@ private:
     bool setUpByHand_ = false;   // `mode` or `ground` was given
     bool closed_ = false;
     sound::Sound* menuMusic_ = nullptr;
-    std::unique_ptr<sound::RecordingSoundEngine> sounds_;
+    // Every sound file is checked as in the game: a damaged one stays silent
+    // and is never recorded.  `sounds_` is the recorder inside the check.
+    std::unique_ptr<sound::SoundEngine> checkedSounds_;
+    sound::RecordingSoundEngine* sounds_ = nullptr;
     std::unique_ptr<grallow::Match> match_;
     gamemode mode_ = CLASSIC;
     unsigned ground_ = 1;
