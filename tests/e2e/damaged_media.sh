@@ -16,7 +16,18 @@ cases=(
   "noucamp/pitch.jpg cut50 exhibition"     # a picture the ground model names
   "fontlucida.png random exhibition"       # the menu and score font
   "duduk.wav missing exhibition"           # the whistle at kick-off
+  # damage inside a structure that a length check passes
+  "noucamp/pitch.jpg huge exhibition"      # its header claims 16000 x 16000
+  "noucamp/pitch.jpg pipe exhibition"      # a pipe nobody writes to
+  "trovik.b3d no-brush exhibition"         # triangles name brush 5 of 2
+  "duduk.wav zero-rate exhibition"         # 0 samples a second
 )
+
+# Writes the bytes of printf format $1 into file $2 at byte $3.
+put() { printf "$1" | dd of="$2" bs=1 seek="$3" conv=notrunc status=none; }
+
+# The first byte offset of the pattern $1 (grep -P) in file $2.
+offset_of() { LC_ALL=C grep -obUaP "$1" "$2" | head -1 | cut -d: -f1; }
 
 # Damages a file in place.
 damage() {
@@ -27,7 +38,14 @@ damage() {
     cut50) truncate -s $((size / 2)) "$file" ;;
     random) head -c "$size" /dev/urandom >"$file" ;;
     # the first chunk inside the model claims 0 bytes, less than its own header
-    bogus-length) printf '\000\000\000\000' | dd of="$file" bs=1 seek=8 conv=notrunc status=none ;;
+    bogus-length) put '\000\000\000\000' "$file" 8 ;;
+    # height and width in the JPEG frame header (after FF C0, its length and precision)
+    huge) put '\076\200\076\200' "$file" $(( $(offset_of '\xFF\xC0' "$file") + 5 )) ;;
+    pipe) rm -f "$file" && mkfifo "$file" ;;
+    # the brush of the first triangle set, after its tag and length
+    no-brush) put '\005\000\000\000' "$file" $(( $(offset_of TRIS "$file") + 8 )) ;;
+    # the rate field of the canonical WAVE header
+    zero-rate) put '\000\000\000\000' "$file" 24 ;;
     *) fail "unknown damage $how" ;;
   esac
 }
@@ -84,6 +102,7 @@ run_case() {
   [ "$code" = 0 ] || fail "$file $how: exit code $code"
   local says="is damaged: "
   [ "$how" = missing ] && says="is missing"
+  [ "$how" = pipe ] && says="is not a regular file"
   grep -qF "media/$file $says" "$err" || fail "$file $how: not named on standard error: $(cat "$err")"
   [ "$(grep -cF "media/$file " "$err")" = 1 ] || fail "$file $how: reported more than once: $(cat "$err")"
   echo "$file $how: exit 0, reported"

@@ -3,7 +3,8 @@
 # the computer against itself on the first stadium logs its goals, restarts
 # and kick-offs at the same ticks in a real window as in the headless
 # simulator, at any frame rate the window draws (here as fast as it can, and
-# held to 20 frames a second).
+# held to 20 frames a second), with game time running four times as fast as
+# real time: each frame then plays four times as many ticks.
 set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
@@ -18,7 +19,7 @@ last_tick=$((seconds * 1000 / 16))
 
 for fps in 0 20; do
   log="$E2E_OUT/same_match_$fps.log"
-  start_game "$game" --ground 1 --team1 cpu --team2 cpu --rules full --seed "$seed" --max-fps "$fps" --frame-log "$log"
+  start_game "$game" --ground 1 --team1 cpu --team2 cpu --rules full --seed "$seed" --max-fps "$fps" --speed 4 --frame-log "$log"
   wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
   wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" || fail "the match did not play $seconds s at --max-fps $fps"
   press_key "$win" F12

@@ -164,6 +164,18 @@ protected:
     fs::path sim() const { return tree_.path() / "bin" / "linux" / "grallow-sim"; }
     fs::path media() const { return tree_.path() / "media"; }
 
+    // Runs the script on the media as they are now; what it said on standard error.
+    test::MeasuredRun run(std::string& said) const {
+        const fs::path err = tree_.path() / "stderr.txt";
+        const test::MeasuredRun r = test::runMeasured(sim().string(), sim().parent_path().string(),
+                                                      (tree_.path() / "script.sim").string(), err.string(),
+                                                      kMostSeconds);
+        std::stringstream text;
+        text << std::ifstream(err).rdbuf();
+        said = text.str();
+        return r;
+    }
+
     // Plays ground 1 on a fresh copy of the media with `c` done to it.
     void play(const GroundCase& c) {
         SCOPED_TRACE(c.what);
@@ -174,17 +186,12 @@ protected:
         if (names.empty())
             return;
         ++played_;
-        const fs::path err = tree_.path() / "stderr.txt";
-        const test::MeasuredRun run =
-            test::runMeasured(sim().string(), sim().parent_path().string(), (tree_.path() / "script.sim").string(),
-                              err.string(), kMostSeconds);
-        std::stringstream said;
-        said << std::ifstream(err).rdbuf();
-        const std::string text = said.str();
-        EXPECT_FALSE(run.timedOut) << "still running after " << kMostSeconds << " s";
-        EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal << "\n" << text;
-        EXPECT_EQ(run.exitCode, 0) << text;
-        EXPECT_LT(run.peakKiB, kMostKiB) << "peak " << run.peakKiB / 1024 << " MiB";
+        std::string text;
+        const test::MeasuredRun r = run(text);
+        EXPECT_FALSE(r.timedOut) << "still running after " << kMostSeconds << " s";
+        EXPECT_EQ(r.signal, 0) << "killed by signal " << r.signal << "\n" << text;
+        EXPECT_EQ(r.exitCode, 0) << text;
+        EXPECT_LT(r.peakKiB, kMostKiB) << "peak " << r.peakKiB / 1024 << " MiB";
         int ours = 0, naming = 0;
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
@@ -194,7 +201,7 @@ protected:
             }
         EXPECT_EQ(naming, 1) << "no line names " << names << ":\n" << text;
         EXPECT_EQ(ours, 1) << text;
-        peakKiB_ = std::max(peakKiB_, run.peakKiB);
+        peakKiB_ = std::max(peakKiB_, r.peakKiB);
     }
 
     void playAll(const std::vector<GroundCase>& cases) {
@@ -212,13 +219,9 @@ protected:
 // The intact media say nothing, so each damaged run's one line is its own.
 TEST_F(DamagedGround, IntactMediaPlaySilently) {
     fs::copy(kMedia, media(), fs::copy_options::recursive);
-    const fs::path err = tree_.path() / "stderr.txt";
-    const test::MeasuredRun run = test::runMeasured(sim().string(), sim().parent_path().string(),
-                                                    (tree_.path() / "script.sim").string(), err.string(), kMostSeconds);
-    std::stringstream said;
-    said << std::ifstream(err).rdbuf();
-    EXPECT_EQ(run.exitCode, 0) << said.str();
-    EXPECT_EQ(said.str().find("grallow: "), std::string::npos) << said.str();
+    std::string said;
+    EXPECT_EQ(run(said).exitCode, 0) << said;
+    EXPECT_EQ(said.find("grallow: "), std::string::npos) << said;
 }
 
 TEST_F(DamagedGround, ModelsDamagedInsideTheirChunks) { playAll(modelCases()); }

@@ -17,7 +17,7 @@ protected:
         run("set goalguard false");
         recorder()->takeStarted();
     }
-    sound::RecordingSoundEngine* recorder() { return static_cast<sound::RecordingSoundEngine*>(engine); }
+    sound::RecordingSoundEngine* recorder() { return &sim.sounds(); }
     // Team 1's key (KEY_KEY_A ...) pressed for one tick, released the next.
     void press(const std::string& key) {
         run("key " + key + " down");

@@ -52,7 +52,7 @@ protected:
         run("set goalguard false");
         recorder()->takeStarted();
     }
-    sound::RecordingSoundEngine* recorder() { return static_cast<sound::RecordingSoundEngine*>(engine); }
+    sound::RecordingSoundEngine* recorder() { return &sim.sounds(); }
     std::vector<std::string> sounds() {
         std::vector<std::string> files;
         for (const sound::PlayCall& c : recorder()->takeStarted())

@@ -30,7 +30,7 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
 
 TEST_F(SimTest, MatchSoundsAreTheAmbienceLoopThenTheWhistle) {
     match();
-    auto* recorder = static_cast<sound::RecordingSoundEngine*>(engine);
+    auto* recorder = &sim.sounds();
     const std::vector<sound::PlayCall> played = recorder->takeStarted();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].file, "../../media/stad.wav");

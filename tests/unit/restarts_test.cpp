@@ -36,7 +36,7 @@ TEST(Referee, ClassicGoalKicksAtBothEnds) {
         EXPECT_EQ(m.scene.t2players[0]->getPosition(), core::vector3df(-30, 0, 0));
         EXPECT_EQ(m.scene.t2players[1]->getPosition(), core::vector3df(150, 0, 0));
         EXPECT_TRUE(!m.ball.flying);
-        auto* rec = static_cast<sound::RecordingSoundEngine*>(engine);
+        auto* rec = &fresh.sounds();
         const std::vector<sound::PlayCall> played = rec->takeStarted();
         ASSERT_FALSE(played.empty());
         EXPECT_EQ(played.back().file, "../../media/duduk.wav");
@@ -113,7 +113,7 @@ TEST(Referee, ThrowInsOnBothLines) {
              {std::string("mode ") + c.mode, std::string("ground ") + c.ground, std::string("dt 16"),
               std::string("set goalguard false"), "set pressedby " + std::to_string(c.pressedby)})
             fresh.execute(test::words(line));
-        auto* rec = static_cast<sound::RecordingSoundEngine*>(engine);
+        auto* rec = &fresh.sounds();
         rec->takeStarted();
         fresh.execute(test::words("place ball " + std::to_string(c.x) + " 0 " + std::to_string(c.z)));
         fresh.execute(test::words("frames 1"));

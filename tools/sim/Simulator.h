@@ -42,8 +42,9 @@ public:
     irr::IrrlichtDevice* device() const { return device_; }
     // The match's keyboard and joystick receiver.
     grallow::MyEventReceiver& receiver() { return receiver_; }
-    // Every sound the game asked for.
+    // Every sound the game played: a damaged file is checked out before it.
     const sound::RecordingSoundEngine& sounds() const { return *sounds_; }
+    sound::RecordingSoundEngine& sounds() { return *sounds_; }
     // Runs one command line; throws ScriptError for a bad one.
     void execute(const std::vector<std::string>& words);
     // Hands team 1 or 2 to `controller` as `cpu ... on` hands it to the
