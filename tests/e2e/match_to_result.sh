@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole match through the menus: Exhibition with halves of 3 minutes, the
-# computer on both sides (played 16 times as fast as real time), half-time
+# computer on both sides (played 20 times as fast as real time), half-time
 # at 3:00, full time with the result screen, Rematch, then Main
 # Menu from the in-game menu after its question, then For Fun on the street,
 # and Quit To Linux from its in-game menu, exit 0.
@@ -9,7 +9,7 @@ game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
 log="$E2E_OUT/result_frames.log"
-start_game "$game" --team1 cpu --team2 cpu --seed 3 --speed 16 --frame-log "$log"
+start_game "$game" --team1 cpu --team2 cpu --seed 3 --speed 20 --frame-log "$log"
 wait_text "$win" "$E2E_OUT/result_start_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
 click_at "$win" 60 156  # Exhibition
 setup="$E2E_OUT/result_setup.png"
