@@ -2,13 +2,14 @@
 # Playing alone: without a joystick the computer plays team 2.  The game says
 # so on standard error (standard output keeps only the joystick report);
 # team 1 kicks off with a tap on S and does nothing more, and the computer
-# wins the ball and scores.  F12 ends the game with exit 0.
+# wins the ball and scores (game time runs four times as fast, to spare the
+# wait).  F12 ends the game with exit 0.
 set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
 log="$E2E_OUT/alone_frames.log"
-start_game "$game" --seed 13 --frame-log "$log"
+start_game "$game" --seed 13 --speed 4 --frame-log "$log"
 wait_text "$win" "$E2E_OUT/alone_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
 grep -qx "grallow: team 2 (Red) is played by the computer: no joystick found" "$E2E_OUT/stderr.txt" ||
   fail "the game did not say who plays team 2: $(cat "$E2E_OUT/stderr.txt")"
