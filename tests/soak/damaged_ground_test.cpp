@@ -8,8 +8,6 @@
 // damage the checks miss shows as a crash, a hang or gigabytes.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,15 +46,22 @@ const char* const kPictures[] = {"ece17de44843a5cf.jpg", "fontlucida.png", "skyd
 const char* const kWhistle = "duduk.wav";
 const char* const kMenuMusic = "bocadale.mp3";
 
-// A case that rewrites one file's bytes; `change` returns false when it does not apply.
-GroundCase rewrite(const std::string& what, const std::string& file, std::function<bool(test::Bytes&)> change) {
-    return {what + ": " + file, [=](const fs::path& media, const fs::path&) {
-                test::Bytes bytes = test::readBytes(media / file);
-                if (!change(bytes))
-                    return std::string();
-                test::writeBytes(media / file, bytes);
-                return file;
+// A case that rewrites the bytes of the first of `files` that `change` fits
+// (it returns false for one it does not).
+GroundCase rewrite(const std::string& what, std::vector<std::string> files, std::function<bool(test::Bytes&)> change) {
+    return {what, [=](const fs::path& media, const fs::path&) {
+                for (const std::string& file : files) {
+                    test::Bytes bytes = test::readBytes(media / file);
+                    if (change(bytes)) {
+                        test::writeBytes(media / file, bytes);
+                        return file;
+                    }
+                }
+                return std::string();
             }};
+}
+GroundCase rewrite(const std::string& what, const std::string& file, std::function<bool(test::Bytes&)> change) {
+    return rewrite(what + ": " + file, std::vector<std::string>{file}, std::move(change));
 }
 
 std::vector<GroundCase> modelCases() {
@@ -64,18 +69,9 @@ std::vector<GroundCase> modelCases() {
     // Each damage to the first model it fits: the tests of single models
     // already do each to every model.
     for (const test::ModelDamage& d : test::modelDamages())
-        cases.push_back({d.what, [d](const fs::path& media, const fs::path&) {
-                             for (const char* model : kModels) {
-                                 test::Bytes bytes = test::readBytes(media / model);
-                                 if (d.apply(bytes)) {
-                                     test::writeBytes(media / model, bytes);
-                                     return std::string(model);
-                                 }
-                             }
-                             return std::string();
-                         }});
+        cases.push_back(rewrite(d.what, std::vector<std::string>(std::begin(kModels), std::end(kModels)), d.apply));
     for (const char* model : kModels) {
-        for (const test::PictureCase& c : test::kPictureCases)
+        for (const test::PictureCase& c : test::pictureCases())
             cases.push_back({std::string(model) + " names " + c.what, [=](const fs::path& media, const fs::path& from) {
                                  const fs::path dir = (media / model).parent_path();
                                  const fs::path outside = media.parent_path() / "elsewhere" / "kit.jpg";
@@ -136,19 +132,13 @@ std::vector<GroundCase> soundCases() {
 // Something other than a regular file where the game opens one itself.
 std::vector<GroundCase> specialFileCases() {
     std::vector<GroundCase> cases;
-    for (const char* file : {"noucamp/pitch.jpg", "noucamp/noucamp.3ds", kWhistle, "fontlucida.png"}) {
-        auto replaced = [file](const std::string& what, std::function<bool(const fs::path&)> make) {
-            return GroundCase{what + " as " + file, [=](const fs::path& media, const fs::path&) {
-                                  fs::remove(media / file);
-                                  return make(media / file) ? std::string(file) : std::string();
-                              }};
-        };
-        cases.push_back(replaced("a folder", [](const fs::path& p) { return fs::create_directory(p); }));
-        cases.push_back(replaced("a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }));
-        cases.push_back(replaced("a device", [](const fs::path& p) {
-            return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0; // /dev/zero; root only
-        }));
-    }
+    for (const char* file : {"noucamp/pitch.jpg", "noucamp/noucamp.3ds", kWhistle, "fontlucida.png"})
+        for (const test::SpecialFile& special : test::kSpecialFiles)
+            cases.push_back({std::string(special.what) + " as " + file,
+                             [file, make = special.make](const fs::path& media, const fs::path&) {
+                                 fs::remove(media / file);
+                                 return make(media / file) ? std::string(file) : std::string();
+                             }});
     return cases;
 }
 

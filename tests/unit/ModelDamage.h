@@ -251,38 +251,50 @@ inline fs::path namingPicture(const fs::path& source, const fs::path& dir, const
     return model;
 }
 
+// Something other than a regular file, made at a path; false when this
+// machine cannot make it.
+struct SpecialFile {
+    const char* what;
+    std::function<bool(const fs::path&)> make;
+};
+
+inline const SpecialFile kSpecialFiles[] = {
+    {"a folder", [](const fs::path& p) { return fs::create_directory(p); }},
+    {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+    // /dev/zero's numbers: it reads for ever.  Only root may make one.
+    {"a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0; }},
+};
+
 // What stands where a model's picture should be, made in the model's folder
 // `dir`, with a good picture `outside` it and the game running in `from`;
 // returns the name the model gives, or "" when this machine cannot make it.
 struct PictureCase {
-    const char* what;
+    std::string what;
     std::function<std::string(const fs::path& dir, const fs::path& outside, const fs::path& from)> make;
     const char* says; // completes "grallow: PICTURE is "
 };
 
-inline const PictureCase kPictureCases[] = {
-    {"a folder", [](const fs::path& dir, const fs::path&, const fs::path&) {
-         fs::create_directory(dir / "kit.jpg");
-         return std::string("kit.jpg");
-     }, "not a regular file"},
-    {"a pipe", [](const fs::path& dir, const fs::path&, const fs::path&) {
-         EXPECT_EQ(::mkfifo((dir / "kit.jpg").c_str(), 0600), 0);
-         return std::string("kit.jpg");
-     }, "not a regular file"},
-    {"a device", [](const fs::path& dir, const fs::path&, const fs::path&) {
-         // /dev/zero's numbers: it reads for ever.  Only root may make one.
-         return ::mknod((dir / "kit.jpg").c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0 ? std::string("kit.jpg")
-                                                                                      : std::string();
-     }, "not a regular file"},
-    {"an absolute path", [](const fs::path&, const fs::path& outside, const fs::path&) { return outside.string(); },
-     "damaged: the model names a picture outside the media folder"},
-    {"a path up out of the folder", [](const fs::path&, const fs::path& outside, const fs::path& from) {
-         return fs::relative(outside, from).string();
-     }, "damaged: the model names a picture outside the media folder"},
-    {"a link to a picture outside", [](const fs::path& dir, const fs::path& outside, const fs::path&) {
-         fs::create_symlink(outside, dir / "kit.jpg");
-         return std::string("kit.jpg");
-     }, "damaged: the model names a picture outside the media folder"},
-};
+inline const std::vector<PictureCase>& pictureCases() {
+    static const std::vector<PictureCase> cases = [] {
+        std::vector<PictureCase> all;
+        for (const SpecialFile& special : kSpecialFiles)
+            all.push_back({special.what, [make = special.make](const fs::path& dir, const fs::path&, const fs::path&) {
+                               return make(dir / "kit.jpg") ? std::string("kit.jpg") : std::string();
+                           }, "not a regular file"});
+        const char* outsideFolder = "damaged: the model names a picture outside the media folder";
+        all.push_back({"an absolute path", [](const fs::path&, const fs::path& outside, const fs::path&) {
+                           return outside.string();
+                       }, outsideFolder});
+        all.push_back({"a path up out of the folder", [](const fs::path&, const fs::path& outside, const fs::path& from) {
+                           return fs::relative(outside, from).string();
+                       }, outsideFolder});
+        all.push_back({"a link to a picture outside", [](const fs::path& dir, const fs::path& outside, const fs::path&) {
+                           fs::create_symlink(outside, dir / "kit.jpg");
+                           return std::string("kit.jpg");
+                       }, outsideFolder});
+        return all;
+    }();
+    return cases;
+}
 
 } // namespace test

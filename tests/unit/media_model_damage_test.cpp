@@ -103,14 +103,16 @@ TEST_F(ModelDamageLoad, EveryIndexCountAndNameIsCheckedInEveryModel) {
 // pipe to wait on, or a file elsewhere on the system.
 TEST_F(ModelDamageLoad, APictureNamedWhereNoPictureFileIsIsStoodInFor) {
     for (const char* name : {"balls/orvenda.3ds", "trovik.b3d"})
-        for (const PictureCase& c : test::kPictureCases) {
+        for (const PictureCase& c : test::pictureCases()) {
             SCOPED_TRACE(std::string(name) + ", " + c.what);
             test::TempDir dir("model-picture"), elsewhere("model-picture-elsewhere");
             const fs::path outside = elsewhere.path() / "kit.jpg";
             fs::copy_file(kMedia / "tskinbl.jpg", outside);
             const std::string named = c.make(dir.path(), outside, fs::current_path());
-            if (named.empty())
+            if (named.empty()) { // only root may make a device; everything else must be made
+                EXPECT_EQ(c.what, "a device");
                 continue;
+            }
             const fs::path model = test::namingPicture(kMedia / name, dir.path(), named);
             const std::string picture =
                 fs::exists(named) ? named : (dir.path() / fs::path(named).filename()).string();
