@@ -50,15 +50,6 @@ damage() {
   esac
 }
 
-# Waits up to 10 s until no game window is left from an earlier run.
-no_game_window() {
-  for _ in $(seq 100); do
-    xwininfo -root -children 2>/dev/null | grep -q '1280x768+' || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Runs one case in a fresh tree T (T/bin/linux/grallow, T/media) and fails
 # the subshell it runs in when anything goes wrong.
 run_case() {

@@ -43,6 +43,18 @@ wait_window_of_size() {
   return 1
 }
 
+# Waits up to 10 s until no game window is listed.  A game that has just
+# ended keeps its window until the server has seen it go: a new game's
+# window must not be mistaken for it, or the keys go to a dead window and
+# the new one never gets the focus.
+no_game_window() {
+  for _ in $(seq 100); do
+    xwininfo -root -children 2>/dev/null | grep -q '1280x768+' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to 20 s until the window's title contains the text.
 wait_title() {
   local id="$1" text="$2"
@@ -171,6 +183,7 @@ button_reads() {
 start_game() {
   [ -n "${DISPLAY_STARTED:-}" ] || start_x
   DISPLAY_STARTED=1
+  no_game_window || fail "the window of the game before is still there"
   "$@" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   pid=$!
   E2E_PIDS+=($pid)
