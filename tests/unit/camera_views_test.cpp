@@ -16,15 +16,14 @@
 #include "SimFixture.h"
 #include "shell/Camera.h"
 #include "shell/SkyBehind.h"
+#include "TestSupport.h"
 
 using namespace irr;
 using core::vector3df;
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using test::endsWith;
 
 // The ground's solid triangles in world coordinates, placed as the game
 // places the model; the goal nets are see-through and left out.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "shell/MatchClock.h"
+#include "TestSupport.h"
 
 using grallow::MatchState;
 
 namespace {
+
+using test::narrow;
 
 MatchState clockAt(int m1, int m2, int s1, int s2) {
     MatchState s;
@@ -14,8 +17,6 @@ MatchState clockAt(int m1, int m2, int s1, int s2) {
     s.second2 = s2;
     return s;
 }
-
-std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 } // namespace
 

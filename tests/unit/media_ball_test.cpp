@@ -2,6 +2,7 @@
 // ground at its node's origin, wrapped in black and white panels.
 #include "Forge.h"
 #include "ball/BallPattern.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -16,6 +17,8 @@ using namespace irr;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test::bytesOf;
 
 class Ball : public ::testing::Test {
 protected:
@@ -72,11 +75,6 @@ TEST(BallPattern, PentagonsCoverTheirShareOfTheSphere) {
         }
     }
     EXPECT_NEAR(dark / (dark + light), 0.283, 0.03);
-}
-
-std::vector<char> bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(BallForge, WritesTheSameBytesOnEveryRun) {

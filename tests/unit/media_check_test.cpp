@@ -10,13 +10,14 @@
 #include <filesystem>
 
 #include "MediaDamage.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace grallow::media;
 
 namespace {
 
-const fs::path kMedia = GRALLOW_MEDIA_DIR;
+using test::kMedia;
 
 enum class Kind { Picture, Model, Sound };
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "MediaDamage.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace irr;
@@ -19,15 +20,8 @@ using namespace grallow::media;
 
 namespace {
 
-const fs::path kMedia = GRALLOW_MEDIA_DIR;
-
-// How many lines of `text` contain `part`.
-int linesWith(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size())
-        ++n;
-    return n;
-}
+using test::kMedia;
+using test::linesWith;
 
 // A copy in `dir` of the folder that holds the media file `name` (e.g. a
 // ground's model with its pictures); returns the copy of the file.  Files

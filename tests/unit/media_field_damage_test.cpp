@@ -16,13 +16,14 @@
 #include "MediaDamage.h"
 #include "MediaFieldDamage.h"
 #include "sound_test_support.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace grallow::media;
 
 namespace {
 
-const fs::path kMedia = GRALLOW_MEDIA_DIR;
+using test::kMedia;
 
 std::vector<fs::path> forged(std::initializer_list<const char*> extensions) {
     std::vector<fs::path> files;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueCases.h"
+#include "TestSupport.h"
 #include <irrlicht.h>
 
 #include <unistd.h>
@@ -27,6 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test::bytesOf;
+using test::endsWith;
 using test::catalogueIds;
 using test::groundOf;
 
@@ -60,10 +63,6 @@ struct Part {
         return v;
     }
 };
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 class GroundModel : public ::testing::TestWithParam<unsigned> {
 protected:
@@ -306,11 +305,6 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, GroundModel, ::testing::ValuesIn(catalogueId
                          [](const auto& info) { return "ground" + std::to_string(info.param); });
 
 // ---- generation ----
-
-std::vector<char> bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every file under a and b, compared byte for byte.
 void expectSameTree(const fs::path& a, const fs::path& b) {

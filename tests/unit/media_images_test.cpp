@@ -2,6 +2,7 @@
 // alpha where the loading bar needs it, and the properties the screens rely
 // on (quiet menu areas, a wrapping sky with a hazy horizon).
 #include "Forge.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -17,7 +18,7 @@ using namespace irr;
 
 namespace {
 
-const std::string kMedia = "../../media/";
+using test::kMedia;
 
 class MediaImages : public ::testing::Test {
 protected:
@@ -35,7 +36,7 @@ protected:
 
     // The decoded picture; the caller drops it.
     static video::IImage* load(const std::string& name) {
-        return driver()->createImageFromFile((kMedia + name).c_str());
+        return driver()->createImageFromFile((kMedia / name).c_str());
     }
 
     static IrrlichtDevice* device_;
@@ -77,7 +78,7 @@ class PictureSizes : public MediaImages, public ::testing::WithParamInterface<Pi
 
 TEST_P(PictureSizes, LoadsAsTextureWithItsSize) {
     const Picture& p = GetParam();
-    EXPECT_NE(driver()->getTexture((kMedia + p.name).c_str()), nullptr);
+    EXPECT_NE(driver()->getTexture((kMedia / p.name).c_str()), nullptr);
     video::IImage* image = load(p.name);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getDimension(), core::dimension2d<u32>(p.width, p.height));

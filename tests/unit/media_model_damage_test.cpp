@@ -19,6 +19,7 @@
 
 #include "MediaDamage.h"
 #include "ModelDamage.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace irr;
@@ -29,7 +30,8 @@ using test::PictureCase;
 
 namespace {
 
-const fs::path kMedia = GRALLOW_MEDIA_DIR;
+using test::kMedia;
+using test::linesWith;
 
 std::vector<fs::path> forgedModels() {
     std::vector<fs::path> models;
@@ -37,13 +39,6 @@ std::vector<fs::path> forgedModels() {
         if (e.is_regular_file() && (e.path().extension() == ".3ds" || e.path().extension() == ".b3d"))
             models.push_back(e.path());
     return models;
-}
-
-int linesWith(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size())
-        ++n;
-    return n;
 }
 
 class ModelDamageLoad : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The footballer model and its two kits, as the engine loads and plays them.
 #include "Forge.h"
 #include "player/PlayerAtlas.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -22,6 +23,8 @@ using namespace irr;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test::bytesOf;
 
 constexpr const char* kModel = "../../media/trovik.b3d";
 constexpr const char* kBlueFile = "tskinbl.jpg";
@@ -390,11 +393,6 @@ TEST_P(PlayerKit, RendersWhereItStands) {
 INSTANTIATE_TEST_SUITE_P(Kits, PlayerKit,
                          ::testing::Values(KitCase{"../../media/tskinbl.jpg", true}, KitCase{kRedPath, false}),
                          [](const auto& info) { return info.param.blue ? "Blue" : "Red"; });
-
-std::vector<char> bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(PlayerForge, WritesTheSameBytesEveryRun) {
     const fs::path root = fs::temp_directory_path() / ("grallow_player_" + std::to_string(getpid()));

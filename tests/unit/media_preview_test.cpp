@@ -13,6 +13,7 @@
 
 #include "CatalogueCases.h"
 #include "XvfbServer.h"
+#include "TestSupport.h"
 #include <irrlicht.h>
 
 #include <cstring>
@@ -27,10 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test::kMedia;
+
 using test::catalogueIds;
 using test::groundOf;
 
-const std::string kMedia = "../../media/";
 constexpr u32 kWidth = 1280, kHeight = 768;
 
 struct Rgb {
@@ -88,7 +90,7 @@ protected:
     // a copy of the pitch alone (surface and lines) for comparison.
     void buildScene() {
         const grallow::Ground& g = groundOf(GetParam());
-        scene::IAnimatedMesh* mesh = smgr_->getMesh((kMedia + g.model).c_str());
+        scene::IAnimatedMesh* mesh = smgr_->getMesh((kMedia / g.model).c_str());
         ASSERT_NE(mesh, nullptr);
         ground_ = smgr_->addAnimatedMeshSceneNode(mesh);
         ground_->setMaterialFlag(video::EMF_LIGHTING, g.lightning);
@@ -124,9 +126,9 @@ protected:
         camera_ = smgr_->addCameraSceneNode(
             nullptr, street ? vector3df(down * 1.2f, 800, 0) : vector3df(down * 1.4f, 1200, 0));
         camera_->setFarValue(8000);
-        if (fs::exists(kMedia + "skydome.jpg")) {
+        if (fs::exists(kMedia / "skydome.jpg")) {
             driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
-            smgr_->addSkyDomeSceneNode(driver_->getTexture((kMedia + "skydome.jpg").c_str()), 16, 8,
+            smgr_->addSkyDomeSceneNode(driver_->getTexture((kMedia / "skydome.jpg").c_str()), 16, 8,
                                        0.95f, 2.0f, 1000);
             driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, true);
         }
@@ -169,8 +171,7 @@ protected:
     // The average colour of the playing surface's picture.
     Rgb surfaceColour() {
         video::IImage* img = driver_->createImageFromFile(
-            (kMedia + fs::path(groundOf(GetParam()).model).parent_path().string() + "/" +
-             forge::grounds::kSurfaceTexture).c_str());
+            (kMedia / fs::path(groundOf(GetParam()).model).parent_path() / forge::grounds::kSurfaceTexture).c_str());
         Rgb sum{0, 0, 0};
         if (!img)
             return sum;
@@ -208,7 +209,7 @@ TEST_P(GroundPreview, BroadcastViewShowsPitchLinesBallAndPlayers) {
 
     // The ball and a few players on open ground, hidden until their turn.
     const vector3df ballAt(l.upLine * 0.3f, 0, l.leftLine * 0.3f);
-    scene::IAnimatedMesh* ballMesh = smgr_->getMesh((kMedia + "balls/orvenda.3ds").c_str());
+    scene::IAnimatedMesh* ballMesh = smgr_->getMesh((kMedia / "balls/orvenda.3ds").c_str());
     ASSERT_NE(ballMesh, nullptr);
     scene::IAnimatedMeshSceneNode* ball = smgr_->addAnimatedMeshSceneNode(ballMesh);
     ball->setMaterialFlag(video::EMF_LIGHTING, false);
@@ -218,7 +219,7 @@ TEST_P(GroundPreview, BroadcastViewShowsPitchLinesBallAndPlayers) {
         {l.upLine * 0.6f, 0, l.rightLine * 0.45f},
         {l.downLine * 0.6f, 0, l.leftLine * 0.45f}};
     std::vector<scene::IAnimatedMeshSceneNode*> players;
-    if (scene::IAnimatedMesh* body = smgr_->getMesh((kMedia + "trovik.b3d").c_str())) {
+    if (scene::IAnimatedMesh* body = smgr_->getMesh((kMedia / "trovik.b3d").c_str())) {
         for (const vector3df& at : playerSpots) {
             scene::IAnimatedMeshSceneNode* p = smgr_->addAnimatedMeshSceneNode(body);
             p->setMaterialFlag(video::EMF_LIGHTING, false);

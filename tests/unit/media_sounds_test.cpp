@@ -2,6 +2,7 @@
 // engine does (SDL_mixer at 44.1 kHz, 16-bit stereo).
 #include "Forge.h"
 #include "sound_test_support.h"
+#include "TestSupport.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ using namespace soundtest;
 
 namespace {
 
-const std::string kMedia = GRALLOW_MEDIA_DIR;
+using test::kMedia;
+using test::bytesOf;
 
 struct Decoded {
     std::vector<double> left, right;
@@ -54,11 +56,6 @@ private:
     bool open_ = false;
 };
 
-std::vector<char> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct ExpectedSound {
     const char* file;
     double minSeconds, maxSeconds;
@@ -77,7 +74,7 @@ class MediaSoundsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(decoder_.isOpen()) << SDL_GetError(); }
     Decoded load(const std::string& name) const {
-        std::optional<Decoded> d = decoder_.decode(kMedia + "/" + name);
+        std::optional<Decoded> d = decoder_.decode((kMedia / name).string());
         EXPECT_TRUE(d) << name << ": " << Mix_GetError();
         return d.value_or(Decoded{});
     }
@@ -108,7 +105,7 @@ TEST(MediaSounds, WavFilesAre44kHz16Bit) {
     };
     for (const Format f : {Format{"duduk.wav", 1}, {"dekme.wav", 1}, {"gol.wav", 1}, {"stad.wav", 2}}) {
         SCOPED_TRACE(f.file);
-        const std::vector<char> bytes = readBytes(kMedia + "/" + f.file);
+        const std::vector<char> bytes = bytesOf(kMedia / f.file);
         ASSERT_GE(bytes.size(), 44u);
         auto u16 = [&](std::size_t at) { return int(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8); };
         EXPECT_EQ(std::string(bytes.data(), 4), "RIFF");
@@ -226,9 +223,9 @@ TEST(MediaSounds, ForgingIsDeterministic) {
     ASSERT_TRUE(forge::forgeSounds(b.string()));
     for (const ExpectedSound& s : kSounds) {
         SCOPED_TRACE(s.file);
-        const std::vector<char> first = readBytes((a / s.file).string());
+        const std::vector<char> first = bytesOf(a / s.file);
         EXPECT_FALSE(first.empty());
-        EXPECT_TRUE(first == readBytes((b / s.file).string()));
+        EXPECT_TRUE(first == bytesOf(b / s.file));
     }
     fs::remove_all(base);
 }

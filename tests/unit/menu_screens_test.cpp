@@ -13,11 +13,14 @@
 #include "ui/InGameMenu.h"
 #include "ui/MenuIds.h"
 #include "ui/UserInterface.h"
+#include "TestSupport.h"
 
 using namespace irr;
 using gui::EGUI_ELEMENT_TYPE;
 
 namespace {
+
+using test::narrow;
 
 struct Element {
     EGUI_ELEMENT_TYPE type;
@@ -28,8 +31,6 @@ struct Element {
 
     bool operator==(const Element&) const = default;
 };
-
-std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& out, const Element& e) {
     out << "{type " << e.type << ", id " << e.id << ", (" << e.area.UpperLeftCorner.X << ", "
@@ -67,14 +68,14 @@ std::vector<Element> topLevel(gui::IGUIEnvironment* gui) {
 
 using Rect = core::rect<s32>;
 constexpr auto IMAGE = gui::EGUIET_IMAGE, TEXT = gui::EGUIET_STATIC_TEXT, BUTTON = gui::EGUIET_BUTTON,
-               LIST = gui::EGUIET_COMBO_BOX;
+               COMBO = gui::EGUIET_COMBO_BOX;
 
 Element picture(s32 x, s32 y) { return {IMAGE, -1, Rect(x, y, x, y), L"ece17de44843a5cf.jpg"}; }
 
 // A list opens on its first item.
 // A list showing `shown` of its items (the first unless told otherwise).
 Element list(s32 id, const Rect& area, const std::vector<std::wstring>& items, const std::wstring& shown = L"") {
-    return {LIST, id, area, shown.empty() ? items.front() : shown, items};
+    return {COMBO, id, area, shown.empty() ? items.front() : shown, items};
 }
 
 std::vector<Element> startMenu(s32 pictureX) {

@@ -3,11 +3,13 @@
 #include "ActionFixture.h"
 #include "pitch/Squads.h"
 #include "shell/OutlinedLabel.h"
+#include "TestSupport.h"
 
 using namespace irr;
 
 namespace {
-std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+using test::narrow;
 class TextsTest : public test::ActionTest {};
 } // namespace
 

@@ -38,7 +38,7 @@ const Control controls[] = {
 class QuickTap : public test::SimTest {};
 
 // Runs each line of a script text.
-void runLines(sim::Simulator& sim, const std::string& text) {
+void runScript(sim::Simulator& sim, const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         if (!line.empty())
@@ -49,12 +49,12 @@ TEST(QuickTapTable, ATapWithinOneFrameActsOnce) {
     for (const Control& c : controls) {
         std::ostringstream out;
         sim::Simulator sim(out);
-        runLines(sim, std::string("frames 1\n") + c.setUp);  // the kick-off player takes the ball
+        runScript(sim, std::string("frames 1\n") + c.setUp);  // the kick-off player takes the ball
         const int before = c.effect(sim.match());
-        runLines(sim, std::string(c.down) + "\n" + c.up + "\nframes 1");
+        runScript(sim, std::string(c.down) + "\n" + c.up + "\nframes 1");
         const int after = c.effect(sim.match());
         EXPECT_NE(after, before) << c.name << ": the tap did nothing";
-        runLines(sim, "frames 5");
+        runScript(sim, "frames 5");
         EXPECT_EQ(c.effect(sim.match()), after) << c.name << ": the tap acted again";
     }
 }

@@ -8,6 +8,7 @@
 #include "SimFixture.h"
 #include "shell/RestartHint.h"
 #include "shell/RestartHintBox.h"
+#include "TestSupport.h"
 
 using grallow::MatchEvent;
 using grallow::PendingRestart;
@@ -15,7 +16,7 @@ using grallow::RestartKind;
 
 namespace {
 
-std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+using test::narrow;
 
 constexpr irr::u32 delayTicks = grallow::hintDelayMs / grallow::tickMs;
 static_assert(delayTicks * grallow::tickMs == grallow::hintDelayMs, "the cases below count whole ticks");

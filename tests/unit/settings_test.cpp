@@ -30,7 +30,7 @@ const Settings allChanged{.rules = Rules::designed, .level = cpu::Level::hard, .
 const Settings someChanged{.level = cpu::Level::easy, .length = MatchLength::ten, .musicVolume = 55,
                            .effectsVolume = 7, .fullscreen = true};
 
-std::string bytesOf(const fs::path& file) {
+std::string textOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -45,7 +45,7 @@ std::string snapshot(const fs::path& p) {
             list += " " + e.path().filename().string();
         return list;
     }
-    return fs::exists(p) ? "file: " + bytesOf(p) : "nothing";
+    return fs::exists(p) ? "file: " + textOf(p) : "nothing";
 }
 
 bool hasControlCharacters(const std::string& s) {

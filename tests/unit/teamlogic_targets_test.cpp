@@ -18,14 +18,14 @@ namespace {
 const PitchLines& ground(unsigned id) { return findGround(id)->lines; }
 
 // Zone, set and targets exactly as the frame computes them.
-struct Frame {
+struct Targets {
     std::optional<int> zone;
     BallSet set = BallSet::team1Ball;
     vector3df t[2][11];
 };
 
-Frame evaluate(gamemode mode, const PitchLines& lines, f32 bx, f32 bz, bool t1has, bool t2has) {
-    Frame f;
+Targets evaluate(gamemode mode, const PitchLines& lines, f32 bx, f32 bz, bool t1has, bool t2has) {
+    Targets f;
     f.zone = zoneOf(bx, bz, lines);
     if (!f.zone)
         return f;
@@ -81,7 +81,7 @@ TEST(TeamLogicTargets, WorkedExamples) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.mode == CLASSIC ? "classic" : "street") << " ball (" << c.bx << ", "
                                         << c.bz << ") team " << c.team << " player " << c.player);
-        const Frame f = evaluate(c.mode, c.lines, c.bx, c.bz, c.t1has, c.t2has);
+        const Targets f = evaluate(c.mode, c.lines, c.bx, c.bz, c.t1has, c.t2has);
         ASSERT_EQ(f.zone, c.zone);
         EXPECT_EQ(f.set, c.set);
         const vector3df& t = f.t[c.team - 1][c.player];

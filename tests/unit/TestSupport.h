@@ -1,0 +1,38 @@
+#pragma once
+// The media folder, a file's bytes and a few text helpers, shared by many
+// tests.  Test files are built several to a unit: a helper two of them need
+// lives here, not twice in their anonymous namespaces.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// The media the build forged.
+inline const std::filesystem::path kMedia = GRALLOW_MEDIA_DIR;
+
+// A whole file; empty when it cannot be read.
+inline std::vector<char> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The engine's wide texts hold only ASCII here.
+inline std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+inline bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// How often `part` appears in `text`: for lines that each name it once, how
+// many lines do.
+inline int linesWith(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size())
+        ++n;
+    return n;
+}
+
+} // namespace test
