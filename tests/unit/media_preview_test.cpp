@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using test::kMedia;
-
 using test::catalogueIds;
 using test::groundOf;
 
