@@ -10,6 +10,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include "TestSupport.h"
+
 namespace test {
 
 enum class Damage { Missing, Empty, Cut10, Cut50, Cut90, BogusShortLength, BogusLongLength, RandomBytes };
@@ -41,8 +43,7 @@ struct LengthField {
 };
 
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bytesOf<std::vector<std::uint8_t>>(p);
 }
 
 inline void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {

@@ -13,10 +13,11 @@ namespace test {
 // The media the build forged.
 inline const std::filesystem::path kMedia = GRALLOW_MEDIA_DIR;
 
-// A whole file; empty when it cannot be read.
-inline std::vector<char> bytesOf(const std::filesystem::path& file) {
+// A whole file, as bytes or as a string; empty when it cannot be read.
+template <typename Bytes = std::vector<char>>
+Bytes bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The engine's wide texts hold only ASCII here.

@@ -2,6 +2,7 @@
 // GUI environment of a null device, as the menus and the match texts do.
 #include "Forge.h"
 #include "font/FontLayout.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -156,10 +157,7 @@ TEST(MediaFontForge, WritesTheSameBytesEveryRun) {
     std::filesystem::create_directories(b);
     ASSERT_TRUE(forge::forgeFont(a.string()));
     ASSERT_TRUE(forge::forgeFont(b.string()));
-    auto read = [](const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const auto read = test::bytesOf<std::string>;
     const std::string first = read(a / "fontlucida.png");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, read(b / "fontlucida.png"));

@@ -196,10 +196,7 @@ TEST(MediaImagesForge, WritesTheSameBytesEveryRun) {
     std::filesystem::create_directories(b);
     ASSERT_TRUE(forge::forgeImages(a.string()));
     ASSERT_TRUE(forge::forgeImages(b.string()));
-    auto read = [](const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const auto read = test::bytesOf<std::string>;
     for (const char* name : {"skydome.jpg", "ece17de44843a5cf.jpg", "loading.jpg",
                              "progress_bar.png", "progress_box.png"}) {
         const std::string first = read(a / name);

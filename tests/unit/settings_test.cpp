@@ -12,6 +12,7 @@
 
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "TestSupport.h"
 
 namespace grallow {
 // Failures show the settings as the file would hold them.
@@ -30,11 +31,6 @@ const Settings allChanged{.rules = Rules::designed, .level = cpu::Level::hard, .
 const Settings someChanged{.level = cpu::Level::easy, .length = MatchLength::ten, .musicVolume = 55,
                            .effectsVolume = 7, .fullscreen = true};
 
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // What is at a path, to tell whether a failed save changed it.
@@ -45,7 +41,7 @@ std::string snapshot(const fs::path& p) {
             list += " " + e.path().filename().string();
         return list;
     }
-    return fs::exists(p) ? "file: " + textOf(p) : "nothing";
+    return fs::exists(p) ? "file: " + test::bytesOf<std::string>(p) : "nothing";
 }
 
 bool hasControlCharacters(const std::string& s) {
