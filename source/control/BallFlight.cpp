@@ -27,7 +27,7 @@ void flyArc(Match& m, const core::vector3df& from, const core::vector3df& to, f3
     m.ball.fly(BallFlight::arc(m.state.now, from, middle, to, speed));
 }
 
-core::vector3df ahead(const core::vector3df& at, int angle, double distance) {
+core::vector3df ahead(const core::vector3df& at, double angle, double distance) {
     const double a = angle * pi / 180;
     return core::vector3df(f32(at.X + distance * std::sin(a)), at.Y, f32(at.Z + distance * std::cos(a)));
 }

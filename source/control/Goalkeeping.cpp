@@ -140,7 +140,7 @@ std::optional<Crossing> crossingOf(const BallFlight& flight, f32 line, int outwa
 
 SaveReach saveReach(u32 msSinceKick, f32 goalWidth) {
     const bool timeToDive = msSinceKick >= reactionMs + diveMs;
-    const f32 scale = std::pow(goalWidth / bigGoalWidth, 0.7f);
+    const f32 scale = std::pow(goalWidth / bigGoalWidth, 0.45f);
     return {scale * standingReach, scale * (standingReach + (timeToDive ? diveReach : 0))};
 }
 

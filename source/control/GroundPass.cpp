@@ -1,6 +1,7 @@
 #include "control/GroundPass.h"
 
 #include "control/BallFlight.h"
+#include "control/KickAim.h"
 #include "control/ReceiverSearch.h"
 #include "control/RulesBook.h"
 #include "match/Side.h"
@@ -35,7 +36,8 @@ void groundPass(Match& m, Side side) {
     passer->hasball = false;
     m.note(MatchEvent::Kind::pass, side.team);
 
-    const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition);
+    const int angle = passAngle(m, side);
+    const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition, angle);
     if (receiver >= 0) {
         side.select(receiver);
         const Player* r = side.players[receiver];
@@ -44,7 +46,7 @@ void groundPass(Match& m, Side side) {
     }
     side.nodePosition = passer->getPosition();
     const core::vector3df target =
-        ahead(side.nodePosition, passer->facingangle, 0.3 * m.scene.stat->getLeftLine());
+        ahead(side.nodePosition, angle, 0.3 * m.scene.stat->getLeftLine());
     side.select(nearestTo(side.players, pn, side.selected, target, 10000));
     s.oldballPosition = s.ballPosition;
     rollTo(m, side, target);

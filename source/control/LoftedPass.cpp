@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/BallFlight.h"
+#include "control/KickAim.h"
 #include "control/Possession.h"
 #include "control/ReceiverSearch.h"
 #include "control/RulesBook.h"
@@ -48,13 +49,14 @@ void loftedPass(Match& m, Side side) {
     m.note(MatchEvent::Kind::pass, side.team);
 
     core::vector3df target;
-    const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition);
+    const int angle = passAngle(m, side);
+    const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition, angle);
     if (receiver >= 0) {
         side.select(receiver);
         target = ahead(side.nodePosition, side.players[receiver]->facingangle, 30);
     } else {
         side.nodePosition = passer->getPosition();
-        target = ahead(side.nodePosition, passer->facingangle, 0.3 * m.scene.stat->getLeftLine());
+        target = ahead(side.nodePosition, angle, 0.3 * m.scene.stat->getLeftLine());
         side.select(nearestTo(side.players, pn, side.selected, target, 10000));
     }
     s.newballPosition = target;

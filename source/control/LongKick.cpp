@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "control/BallFlight.h"
+#include "control/ControlPad.h"
+#include "control/Goalkeeping.h"
+#include "control/KickAim.h"
+#include "control/RulesBook.h"
 #include "control/ReceiverSearch.h"
 #include "match/Side.h"
 #include "pitch/Restarts.h"
@@ -39,39 +43,58 @@ void corner(Match& m, Side& side) {
     s.pressedby = side.team;
 }
 
-// A long kick toward the goal the side attacks is a shot: how far out it was
-// struck, and whether it would cross the line between the posts.
-void noteShot(Match& m, const Side& side, const core::vector3df& from, const core::vector3df& to) {
+// How deep a penalty area reaches from its end line, as a share of the
+// distance from the halfway line to it.
+constexpr f32 penaltyAreaShare = 0.314f;
+
+// A long kick toward the goal the side attacks, that reaches its line, is a
+// shot: how far out it was struck, and whether it would cross the line
+// between the posts.  A keeper's kick out of his hands, and a clearance
+// from the kicker's own penalty area, are not.
+void noteShot(Match& m, const Side& side, const core::vector3df& from, const core::vector3df& to, bool fromHands) {
     const Stadium& st = *m.scene.stat;
     const f32 line = f32(side.attackedEndLine);
     const f32 ahead = (to.Z - from.Z) * (line > from.Z ? 1.f : -1.f);
-    if (ahead <= 0)
+    if (ahead <= 0 || fromHands)
+        return;
+    const f32 ownLine = f32(side.ownEndLine);
+    if (std::fabs(from.Z - ownLine) < penaltyAreaShare * std::fabs(ownLine))
+        return;
+    const f32 part = (line - from.Z) / (to.Z - from.Z);
+    if (!(part > 0 && part <= 1))
         return;
     const bool left = side.team == 1;
     const f32 up = f32(left ? st.getLeftGoalUpLine() : st.getRightGoalUpLine());
     const f32 down = f32(left ? st.getLeftGoalDownLine() : st.getRightGoalDownLine());
-    const f32 part = (line - from.Z) / (to.Z - from.Z);
     const f32 x = from.X + (to.X - from.X) * part;
     MatchEvent shot{MatchEvent::Kind::shot, side.team, m.ticks};
     shot.distance = std::fabs(line - from.Z);
-    shot.onTarget = part > 0 && part <= 1 && x < up && x > down;
+    shot.onTarget = x < up && x > down;
     m.events.push_back(shot);
 }
 
-// Shot or clearance: 0.9 of the up line straight ahead, high in the air.
+// Shot or clearance: 0.9 of the up line ahead, high in the air; straight
+// ahead, or where the held direction steers it.
 void longKick(Match& m, Side& side) {
     MatchState& s = m.state;
     Player* kicker = side.selectedPlayer();
+    const bool fromHands = inKeepersHands(m, side.team, side.selected);
     kicker->hasball = false;
     side.nodePosition = kicker->getPosition();
-    const core::vector3df target = ahead(side.nodePosition, kicker->facingangle, 0.9 * m.scene.stat->getUpLine());
+    const double reach = 0.9 * m.scene.stat->getUpLine();
+    double heading = kicker->facingangle;
+    if (rulesBook(m.rules).aimedKicks) {
+        heading = aimedHeading(m, side, side.nodePosition, heading, remapKeys(side.command.run, s), reach);
+        heading += kickStray(m, side, std::remainder(heading - kicker->facingangle, 360.0));
+    }
+    const core::vector3df target = ahead(side.nodePosition, heading, reach);
     side.select(nearestTo(side.players, m.scene.pn, side.selected, target, 10000));
     s.oldballPosition = s.ballPosition;
     s.newballPosition = target;
     const f32 speed = m.scene.mode == STREET ? 3.0f : 2.4f;
     flyArc(m, s.ballPosition, target, 100, speed);
     s.pressedby = side.team;
-    noteShot(m, side, s.ballPosition, target);
+    noteShot(m, side, s.ballPosition, target, fromHands);
 }
 
 void checkButtonD(Match& m, Side side) {

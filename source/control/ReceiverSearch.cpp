@@ -70,8 +70,7 @@ bool inSector(const core::vector3df& p, int a, const core::vector3df& m) {
     return false;
 }
 
-int sectorSearch(Player* const* players, int count, int passer, const core::vector3df& passerAt) {
-    const int angle = players[passer]->facingangle;
+int sectorSearch(Player* const* players, int count, int passer, const core::vector3df& passerAt, int angle) {
     int result = -1;
     int best = 100000;
     for (int i = 0; i < count; ++i) {

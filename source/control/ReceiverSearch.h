@@ -28,7 +28,8 @@ int farthestFrom(Player* const* players, int count, int selected, const irr::cor
 // faces an axis, the whole quadrant between two axes otherwise.
 bool inSector(const irr::core::vector3df& passer, int angle, const irr::core::vector3df& mate);
 
-// The team-mate nearest the passer within his sector, or -1 for none.
-int sectorSearch(Player* const* players, int count, int passer, const irr::core::vector3df& passerAt);
+// The team-mate nearest the passer within the sector he looks into along
+// `angle` (his facing, or where he steers the pass), or -1 for none.
+int sectorSearch(Player* const* players, int count, int passer, const irr::core::vector3df& passerAt, int angle);
 
 } // namespace grallow

@@ -50,9 +50,10 @@ bool notHeldAndClear(const Match& m, int team) {
     return !side.selectedPlayer()->hasball && mayTakeFreeBall(m, team);
 }
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false};
+const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false,
+                          false, false, 1.0f};
 const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, notHeldAndClear,
-                     nearerToFreeBall, everyOtherTick, true, true};
+                     nearerToFreeBall, everyOtherTick, true, true, true, true, 0.88f};
 
 } // namespace
 

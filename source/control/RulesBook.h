@@ -34,6 +34,14 @@ struct RulesBook {
     bool mirroredSides;
     // Whether players turn evenly (see Turning).
     bool evenTurns;
+    // Whether the direction held as a kick or pass is struck steers it
+    // (else it goes where the kicker faces).
+    bool aimedKicks;
+    // Whether the match clock stands while a kick-off waits.
+    bool clockStandsForKickOff;
+    // How fast a player runs with the ball at his feet, as a share of his
+    // pace without it: a chaser can catch a dribbler.
+    irr::f32 dribblePace;
 };
 
 const RulesBook& rulesBook(Rules rules);

@@ -13,11 +13,20 @@ using namespace irr;
 
 namespace {
 
-constexpr u32 slideMs = 300, recoveryMs = 700, downMs = 1500;
-constexpr f32 slideSpeed = 420;  // units per second along his facing
-constexpr f32 reach = 40;
-// From behind: sliding within 60 degrees of the way the holder faces.
-constexpr f32 behindCosine = 0.5f;
+constexpr u32 slideMs = 350, recoveryMs = 700, downMs = 1500;
+constexpr f32 slideSpeed = 430;  // units per second along his heading
+// A slide goes for the ball when it lies near and ahead of him as he
+// starts, and bends after it, this many degrees a second at most, while it
+// stays within the cone ahead of him: a tackle timed at the holder finds
+// the ball, one started far off or facing away does not.
+constexpr f32 bendPerSecond = 300, bendCone = 100, homingRange = 170;
+// He wins the ball when he reaches it, or the holder's feet.
+constexpr f32 ballReach = 36, holderReach = 40;
+// From behind: starting within 60 degrees of straight behind the holder.
+// There only a quick poke that gets to the ball itself, round him, wins it.
+constexpr f32 behindCosine = 0.5f, behindBallReach = 22;
+constexpr u32 behindPokeMs = 250;
+constexpr f32 degrees = f32(3.14159265 / 180);
 
 // The winner has the ball at his feet, where he dribbles it, even when it
 // was in the air: its flight ends here.
@@ -33,21 +42,39 @@ void winBall(Match& m, Side& side) {
     m.ball.position = s.ballPosition;
 }
 
-// How far the side's slider is from the holder he would win the ball from,
-// or a negative number when he cannot win it in this tick.
-f32 winningReach(const Match& m, const Side& side, const core::vector3df& h) {
+// How far the side's slider is from what he would win the ball at, or a
+// negative number when he cannot win it in this tick.
+f32 winningReach(const Match& m, const Side& side, const core::vector3df& h, const SlideState& slide) {
     const Player* holder = side.opponents[side.opponentSelected];
     if (!holder->hasball || inKeepersHands(m, 3 - side.team, side.opponentSelected))
         return -1;
-    const f32 d = groundDistance(side.nodePosition, h);
-    if (d > reach)
-        return -1;
-    // From behind: the tackler slides the way the holder faces, into his back.
-    const f32 degrees = f32(3.14159265 / 180);
-    const f32 a = f32(holder->facingangle) * degrees, b = f32(side.selectedPlayer()->facingangle) * degrees;
-    if (std::sin(a) * std::sin(b) + std::cos(a) * std::cos(b) > behindCosine)
-        return -1;
-    return d;
+    const f32 toHolder = groundDistance(side.nodePosition, h);
+    const f32 toBall = groundDistance(side.nodePosition, m.state.ballPosition);
+    if (slide.fromBehind) {
+        const bool poke = m.state.now + slideMs < slide.endsAt + behindPokeMs;
+        return poke && toBall <= behindBallReach ? toBall : -1;
+    }
+    if (toBall <= ballReach || toHolder <= holderReach)
+        return std::fmin(toBall, toHolder);
+    return -1;
+}
+
+// Whether a tackler at `at` stands in the cone behind the holder at `h`.
+bool behindHolder(const core::vector3df& at, const core::vector3df& h, int holderFacing) {
+    const f32 dx = at.X - h.X, dz = at.Z - h.Z;
+    const f32 d = std::sqrt(dx * dx + dz * dz);
+    const f32 a = f32(holderFacing) * degrees;
+    return d > 0 && -(dx * std::sin(a) + dz * std::cos(a)) > behindCosine * d;
+}
+
+// The slide's heading bent toward the ball by at most `most` degrees, if
+// it lies within the cone ahead.
+f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& ball, f32 most) {
+    const f32 toward = std::atan2(ball.X - at.X, ball.Z - at.Z) / degrees;
+    const f32 off = f32(std::remainder(toward - heading, 360.0f));
+    if (std::fabs(off) > bendCone)
+        return heading;
+    return heading + std::fmax(-most, std::fmin(most, off));
 }
 
 } // namespace
@@ -66,6 +93,11 @@ void startSlide(Match& m, Side& side) {
     if (restartPending(m.state) || slide.sliding() || m.state.now < slide.recoverUntil)
         return;
     slide.slider = side.selected;
+    slide.heading = f32(side.selectedPlayer()->facingangle);
+    const Player* holder = side.opponents[side.opponentSelected];
+    slide.fromBehind = behindHolder(side.nodePosition, teamSide(m, 3 - side.team).nodePosition, holder->facingangle);
+    if (groundDistance(side.nodePosition, m.state.ballPosition) <= homingRange)
+        slide.heading = bentHeading(slide.heading, side.nodePosition, m.state.ballPosition, bendCone);
     slide.endsAt = m.state.now + slideMs;
 }
 
@@ -82,10 +114,10 @@ void slideOn(Match& m) {
             slide.slider = -1;
             continue;
         }
-        const Player* p = side.selectedPlayer();
-        side.nodePosition = ahead(side.nodePosition, p->facingangle, slideSpeed * s.frameDeltaTime);
+        slide.heading = bentHeading(slide.heading, side.nodePosition, s.ballPosition, bendPerSecond * s.frameDeltaTime);
+        side.nodePosition = ahead(side.nodePosition, slide.heading, slideSpeed * s.frameDeltaTime);
         m.scene.stat->keepOnFloor(side.nodePosition);
-        won[team - 1] = winningReach(m, side, teamSide(m, 3 - team).nodePosition);
+        won[team - 1] = winningReach(m, side, teamSide(m, 3 - team).nodePosition, slide);
     }
     // Both in reach in the same tick: the closer tackler wins; exactly as
     // close, each team in turn, tick by tick.

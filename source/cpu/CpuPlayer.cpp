@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/KickAim.h"
 #include "control/Possession.h"
 #include "control/ReceiverSearch.h"
 #include "control/RulesBook.h"
@@ -81,8 +82,13 @@ TeamCommand CpuPlayer::think(const Match& m, u32 now) {
     }
     in.run = padFor(running_, s);
     const bool holding = side.selectedPlayer()->hasball;
-    if (mayPress && answer(openPlayButton(m, side, now), now, in) && holding)
+    const Button button = openPlayButton(m, side, now);
+    if (mayPress && answer(button, now, in) && holding) {
         ownKickUntil_ = now + 2000;
+        // A shot is aimed with the pad, as a person aims it.
+        if (button == Button::d && side.selected != m.scene.pn - 1 && rulesBook(m.rules).aimedKicks)
+            in.run = shotPad(side, across_);
+    }
     return in;
 }
 
@@ -107,9 +113,11 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     if (me->hasball && !restart) {
         if (now >= nextAim_) {
             aimError_ = random_.normal() * settings_.aimErrorDegrees;
+            if (rulesBook(m.rules).aimedKicks)
+                across_ = moods_.chance(settings_.aimSkill) ? awayFromKeeper(m, side) : 0;
             nextAim_ = now + 1000;
         }
-        if (shotGoesIn(m, side, at, me->facingangle + aimError_, settings_.shotRange))
+        if (shotGoesIn(m, side, at, me->facingangle + aimError_, settings_.shotRange, across_))
             return Button::d;
         switch (passing_ ? passChoice(m, side, at) : Pass::none) {
         case Pass::ground: return Button::s;
@@ -128,7 +136,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     progressSince_ = 0;
     stuck_ = false;
     const bool theyHaveIt = teamHoldsBall(side.opponents, pn);
-    if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90)
+    if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90 && !hopelessTackle(m, side, at))
         return Button::a;  // tackle
     if (!theyHaveIt && now < ownKickUntil_)
         return Button::none;  // our own kick is on its way to one of us

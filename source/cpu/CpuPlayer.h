@@ -55,6 +55,8 @@ private:
     irr::u32 nextSteer_ = 0;
     // Its misjudgement of its own facing when shooting, drawn anew each second.
     double aimError_ = 0;
+    // Where across the goal it aims its next shot: +1 up, -1 down, 0 the middle.
+    int across_ = 0;
     irr::u32 nextAim_ = 0;
     // Whether it goes for tackles and plays passes this second, drawn from
     // dice of their own so that the level changes nothing else it draws.

@@ -20,6 +20,9 @@ struct CpuSettings {
     // The spread (one standard deviation) of its judgement of where its
     // player faces when it decides to shoot.
     double aimErrorDegrees = 6;
+    // Where the rules let a shooter aim, the share of shots it aims away
+    // from the keeper (the rest go at the middle of the goal).
+    double aimSkill = 0.8;
     // The share of seconds in which it goes for a tackle it could make, and
     // plays a pass it sees: a slack side lets holders run and dribbles into
     // a crowd.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "control/Goalkeeping.h"
+#include "control/KickAim.h"
 #include "control/ReceiverSearch.h"
 #include "control/RulesBook.h"
 
@@ -117,24 +119,28 @@ Direction dribbleDirection(const Match& m, const Side& side, const core::vector3
     return best;
 }
 
-bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, double facing, double range) {
+bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, double facing, double range,
+                int across) {
     const Goal goal = attackedGoal(m, side);
-    const Heading h = headingOf(facing);
-    if (h.z * goal.forward < 0.2)
-        return false;
     // The kick lands 0.9 of the up line ahead of the kicker; the ball must
     // cross the end line a little before that, inside the posts.
     const double reach = 0.9 * m.scene.stat->getUpLine();
+    const Heading h = headingOf(rulesBook(m.rules).aimedKicks
+                                    ? aimedHeading(m, side, at, facing, shotPad(side, across), reach)
+                                    : facing);
+    if (h.z * goal.forward < 0.2)
+        return false;
     const double along = (goal.line - at.Z) / h.z;
     if (along < 60 || along > reach - 40 || along > std::fmin(1, rulesBook(m.rules).farthestShot * range) * reach)
         return false;
     const double x = at.X + along * h.x;
-    const double margin = 0.15 * (goal.up - goal.down);
+    // An aimed shot goes for a spot near a post: the margin it needs is less.
+    const double margin = (rulesBook(m.rules).aimedKicks ? 0.1 : 0.15) * (goal.up - goal.down);
     return x < goal.up - margin && x > goal.down + margin;
 }
 
 Pass passChoice(const Match& m, const Side& side, const core::vector3df& at) {
-    const int receiver = sectorSearch(side.players, m.scene.pn, side.selected, at);
+    const int receiver = sectorSearch(side.players, m.scene.pn, side.selected, at, passAngle(m, side));
     if (receiver < 0)
         return Pass::none;
     const core::vector3df to = side.players[receiver]->getPosition();
@@ -148,6 +154,23 @@ Pass passChoice(const Match& m, const Side& side, const core::vector3df& at) {
         if (distanceToSegment(side.opponents[i]->getPosition(), at, to) < 70)
             return Pass::lofted;
     return groundDistance(at, to) > 900 ? Pass::lofted : Pass::ground;
+}
+
+int awayFromKeeper(const Match& m, const Side& side) {
+    const Goal goal = attackedGoal(m, side);
+    const Side them = teamSide(const_cast<Match&>(m), 3 - side.team);  // only read
+    const core::vector3df keeper = them.players[goalkeeper(m, them)]->getPosition();
+    return keeper.X > (goal.up + goal.down) / 2 ? -1 : 1;
+}
+
+bool hopelessTackle(const Match& m, const Side& side, const core::vector3df& at) {
+    if (!rulesBook(m.rules).aimedKicks)
+        return false;
+    const Player* holder = side.opponents[side.opponentSelected];
+    const core::vector3df h = holder->getPosition();
+    const Heading facing = headingOf(holder->facingangle);
+    const double d = groundDistance(at, h);
+    return d > 0 && -((at.X - h.X) * facing.x + (at.Z - h.Z) * facing.z) > 0.5 * d;
 }
 
 bool shouldClear(const Match& m, const Side& side, const core::vector3df& at) {

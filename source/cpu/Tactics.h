@@ -37,15 +37,24 @@ std::optional<Direction> directionToward(const irr::core::vector3df& from, const
 // round close opponents and away from the lines.
 Direction dribbleDirection(const Match& m, const Side& side, const irr::core::vector3df& at);
 
-// Whether a long kick struck from `at` facing `facing` degrees would pass
-// between the posts before it comes down.
+// Whether a long kick struck from `at` facing `facing` degrees, aimed
+// `across` the goal (+1 up, -1 down, 0 the middle) where the rules let a
+// shooter aim, would pass between the posts before it comes down.
 // It shoots from no farther than `range` times what the rules make sensible.
-bool shotGoesIn(const Match& m, const Side& side, const irr::core::vector3df& at, double facing, double range = 1);
+bool shotGoesIn(const Match& m, const Side& side, const irr::core::vector3df& at, double facing, double range = 1,
+                int across = 0);
+
+// The side of the goal the side attacks away from its keeper: +1 up, -1 down.
+int awayFromKeeper(const Match& m, const Side& side);
 
 enum class Pass { none, ground, lofted };
 // Whether to pass now, and how: only to a team-mate that the pass would
 // reach, further forward and freer than the holder.
 Pass passChoice(const Match& m, const Side& side, const irr::core::vector3df& at);
+
+// Whether a slide from `at` would come at the holder from behind, where
+// the rules make it fail.
+bool hopelessTackle(const Match& m, const Side& side, const irr::core::vector3df& at);
 
 // True when a long clearance is wiser than keeping the ball: pressed hard
 // in its own third and facing forward.

@@ -94,6 +94,8 @@ struct MatchScene {
 // how long its tackler must wait (and lies down, after a miss).
 struct SlideState {
     int slider = -1;           // the sliding player, or -1
+    irr::f32 heading = 0;      // the way he slides, in degrees
+    bool fromBehind = false;   // he started in the holder's back
     irr::u32 endsAt = 0;       // match time the slide ends
     irr::u32 downUntil = 0;    // the tackler can neither run nor tackle before
     irr::u32 recoverUntil = 0; // nor tackle before

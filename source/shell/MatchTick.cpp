@@ -105,6 +105,9 @@ void tick(Match& m) {
     rules.afterFlight(m);
     updateTextBoxes(m);
     applyCornerRule(s);
+    // A kick-off that waits takes no time off the half.
+    if (rules.clockStandsForKickOff && s.goalguard)
+        s.timekeeper = s.now;
     tickClock(s, s.now);
     checkHalves(m);
     countTick(m, firstEvent, s.goalguard || restartPending(s));

@@ -68,9 +68,9 @@ TEST_F(SearchTest, SectorSearchPicksTheNearestAndTiesToTheLowerIndex) {
     put(7, 300, 10);
     put(4, 200.9f, 0);  // distance 200.9 → 200
     put(3, 200.4f, 0);  // 200 too: lower index wins
-    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}), 3);
+    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}, team()[0]->facingangle), 3);
     team()[0]->facingangle = 270;
-    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}), -1);
+    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}, team()[0]->facingangle), -1);
 }
 
 TEST_F(SearchTest, NearestAndFarthestLeaveOutSelectionAndTaker) {

@@ -15,7 +15,8 @@ void Simulator::person(const std::vector<std::string>& words) {
     const std::optional<Strategy> strategy = strategyNamed(words[2]);
     if (!strategy)
         throw ScriptError("no strategy '" + words[2] +
-                          "' (run-and-shoot, shoot-on-sight, pass-when-pressed, tackle-spam, restarts-only)");
+                          "' (run-and-shoot, shoot-on-sight, pass-when-pressed, tackle-spam, restarts-only, "
+                          "shoot-at-keeper, hold-one-key)");
     const auto reactionMs = irr::u32(whole(words[3], 0, 10000));
     const int team = words[1] == "t1" ? 1 : 2;
     playTeam(team, std::make_unique<ReferencePlayer>(match(), team, *strategy, reactionMs));

@@ -1,8 +1,10 @@
 #include "ReferencePlayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "control/Goalkeeping.h"
+#include "control/KickAim.h"
 #include "control/ReceiverSearch.h"
 #include "control/RulesBook.h"
 #include "cpu/PadFor.h"
@@ -37,7 +39,9 @@ constexpr double pressedWithin = 120;
 // He looks for a team-mate clearly nearer the ball now and then.
 constexpr u32 switchEveryMs = 500;
 constexpr double switchGainSeconds = 0.4;
-constexpr u32 mashEveryMs = 1000 / 6;
+constexpr u32 mashEveryMs = 160;
+// The masher presses whenever the holder is this near.
+constexpr double mashWithin = 150;
 constexpr u32 steerMs = 100;
 // After a press, the time he gives it to act before pressing again.
 constexpr u32 watchMs = 300;
@@ -54,16 +58,15 @@ double turnedAway(const core::vector3df& at, double facing, const core::vector3d
 } // namespace
 
 std::optional<Strategy> strategyNamed(const std::string& name) {
-    if (name == "run-and-shoot")
-        return Strategy::runAndShoot;
-    if (name == "pass-when-pressed")
-        return Strategy::passWhenPressed;
-    if (name == "tackle-spam")
-        return Strategy::tackleSpam;
-    if (name == "restarts-only")
-        return Strategy::restartsOnly;
-    if (name == "shoot-on-sight")
-        return Strategy::shootOnSight;
+    static const std::pair<const char*, Strategy> names[] = {
+        {"run-and-shoot", Strategy::runAndShoot},     {"pass-when-pressed", Strategy::passWhenPressed},
+        {"tackle-spam", Strategy::tackleSpam},        {"restarts-only", Strategy::restartsOnly},
+        {"shoot-on-sight", Strategy::shootOnSight},   {"shoot-at-keeper", Strategy::shootAtKeeper},
+        {"hold-one-key", Strategy::holdOneKey},
+    };
+    for (const auto& [n, strategy] : names)
+        if (name == n)
+            return strategy;
     return std::nullopt;
 }
 
@@ -97,6 +100,10 @@ TeamCommand ReferencePlayer::decide(u32 now) {
     }
     if (strategy_ == Strategy::restartsOnly || m.state.goalguard)
         return in;  // nobody runs before the other side kicks off
+    if (strategy_ == Strategy::holdOneKey) {
+        in.run = grallow::shotPad(sideOf(m, team_), 0);
+        return in;
+    }
 
     const Side side = sideOf(m, team_);
     const Player* me = side.selectedPlayer();
@@ -108,8 +115,12 @@ TeamCommand ReferencePlayer::decide(u32 now) {
         nextSteer_ = now + steerMs;
     }
     in.run = grallow::cpu::padFor(running_, m.state);
-    if (mayPress && !restarting)  // at their restart he only runs
-        press(holding ? withBall(now) : withoutBall(now), now, in);
+    if (mayPress && !restarting) {  // at their restart he only runs
+        const Button button = holding ? withBall(now) : withoutBall(now);
+        press(button, now, in);
+        if (button == Button::d && m.rules == grallow::Rules::full)
+            in.run = grallow::shotPad(side, across_);
+    }
     return in;
 }
 
@@ -131,8 +142,11 @@ ReferencePlayer::Button ReferencePlayer::withBall(u32 now) {
     // computer does, but shoots from where his strategy says.
     const bool onSight = strategy_ == Strategy::shootOnSight;
     const double share = onSight ? onSightShare : shootingShare;
+    // Where the rules let him, he aims: away from the keeper, or (to measure
+    // what that is worth) at him.
+    across_ = strategy_ == Strategy::shootAtKeeper ? 0 : grallow::cpu::awayFromKeeper(m, side);
     if (grallow::cpu::groundDistance(at, middle) < share * reach &&
-        grallow::cpu::shotGoesIn(m, side, at, me->facingangle, onSight ? 2 : 1))
+        grallow::cpu::shotGoesIn(m, side, at, me->facingangle, onSight ? 2 : 1, across_))
         return Button::d;
     if (strategy_ == Strategy::passWhenPressed && grallow::cpu::pressureAt(m, side, at) < pressedWithin)
         return Button::s;
@@ -144,20 +158,23 @@ ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
     const Side side = sideOf(m, team_);
     const Player* me = side.selectedPlayer();
     const core::vector3df at = me->getPosition();
-    if (strategy_ == Strategy::tackleSpam && now >= nextMash_) {
+    const Player* holder = side.opponents[side.opponentSelected];
+    const core::vector3df holderAt = holder->getPosition();
+    const double toHolder = grallow::cpu::groundDistance(at, holderAt);
+    if (strategy_ == Strategy::tackleSpam) {
+        if (now < nextMash_ || !holder->hasball || toHolder > mashWithin)
+            return Button::none;
         nextMash_ = now + mashEveryMs;
         mashing_ = true;
         return Button::a;
     }
     if (now < quietUntil_)
         return Button::none;
-    const Player* holder = side.opponents[side.opponentSelected];
-    const core::vector3df holderAt = holder->getPosition();
-    if (strategy_ != Strategy::tackleSpam && holder->hasball &&
-        grallow::cpu::groundDistance(at, holderAt) < tackleReach &&
-        turnedAway(at, me->facingangle, holderAt) < tackleConeDegrees &&
-        (m.rules != grallow::Rules::full ||
-         std::fabs(std::remainder(double(holder->facingangle) - me->facingangle, 360.0)) > fromBehindDegrees))
+    // From behind, he knows a slide fails under the full rules: he waits
+    // until he is level with the holder or in front of him.
+    const bool behind = turnedAway(holderAt, holder->facingangle, at) > 180 - fromBehindDegrees;
+    if (holder->hasball && toHolder < tackleReach && turnedAway(at, me->facingangle, holderAt) < tackleConeDegrees &&
+        (m.rules != grallow::Rules::full || !behind))
         return Button::a;
     if (now < nextSwitch_)
         return Button::none;

@@ -16,15 +16,18 @@
 namespace sim {
 
 enum class Strategy {
-    runAndShoot,      // dribble at goal and shoot; chase, switch, tackle in front
+    runAndShoot,      // dribble into the box and shoot away from the keeper; chase,
+                      // switch, tackle from the front or side
     passWhenPressed,  // the same, but pass with S when an opponent comes close
-    tackleSpam,       // the same, but mash A about six times a second without the ball
+    tackleSpam,       // the same, but mash A about six times a second near the holder
     restartsOnly,     // take his own restarts, stand otherwise
     shootOnSight,     // run-and-shoot, but shoot from as far as the ball would reach the goal
+    shootAtKeeper,    // run-and-shoot, but shoot at the middle of the goal, where the keeper is
+    holdOneKey,       // take his own restarts, and otherwise hold the way to the goal
 };
 
 // "run-and-shoot", "pass-when-pressed", "tackle-spam", "restarts-only",
-// "shoot-on-sight".
+// "shoot-on-sight", "shoot-at-keeper", "hold-one-key".
 std::optional<Strategy> strategyNamed(const std::string& name);
 
 // He decides each tick on the match as it stands, and the decision reaches
@@ -59,6 +62,7 @@ private:
     irr::u32 nextSwitch_ = 0;
     irr::u32 nextMash_ = 0;
     bool mashing_ = false;  // this press is a mash: it does not wait to see it act
+    int across_ = 0;        // where across the goal his next shot is aimed
     grallow::cpu::BallWatch ball_;
     // His hand changes the running direction every so often, not every tick.
     std::optional<grallow::Direction> running_;
