@@ -24,12 +24,16 @@ double withinReachOfFacing(double facing, double wanted) {
     return facing + std::fmax(-maxAimDegrees, std::fmin(maxAimDegrees, turn));
 }
 
-// A number in [-1, 1] from the match as it stands (a 64-bit mix of the
-// tick, the team and where the kicker stands).
-double matchDice(const Match& m, const Side& side) {
-    std::uint64_t x = std::uint64_t(m.ticks) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(side.team) << 56 ^
-                      std::uint64_t(std::int64_t(side.nodePosition.X * 8)) << 20 ^
-                      std::uint64_t(std::int64_t(side.nodePosition.Z * 8));
+// A number in [-1, 1] from the match so far, as the kicker's side sees it:
+// who kicks, and how many shots and passes each side has made.  Nothing in
+// it tells the sides apart, so a kick and its mirror image stray alike.
+double kickDice(const Match& m, const Side& side) {
+    const TeamStats& own = m.stats.teams[side.team - 1];
+    const TeamStats& other = m.stats.teams[2 - side.team];
+    std::uint64_t x = (std::uint64_t(side.selected) << 48) ^ (std::uint64_t(own.shots) << 36) ^
+                      (std::uint64_t(own.passesTried) << 24) ^ (std::uint64_t(other.shots) << 12) ^
+                      std::uint64_t(other.passesTried);
+    x *= 0x9E3779B97F4A7C15ull;
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 27;
@@ -68,7 +72,10 @@ double aimedHeading(const Match& m, const Side& side, const core::vector3df& at,
 
 double kickStray(const Match& m, const Side& side, double turnDegrees) {
     constexpr double least = 4, mostForTurning = 7;
-    return (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * matchDice(m, side);
+    // Turned the other way round for the side that attacks the other way,
+    // so that the two sides' kicks are each other's mirror image.
+    const double forward = side.attackedEndLine > side.ownEndLine ? 1 : -1;
+    return forward * (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * kickDice(m, side);
 }
 
 int passAngle(const Match& m, const Side& side) {

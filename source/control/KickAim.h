@@ -25,7 +25,7 @@ double aimedHeading(const Match& m, const Side& side, const irr::core::vector3df
 
 // How far a struck kick strays from its aim, in degrees: a little always,
 // more the further the kicker turns it from where he faces.  The stray is
-// drawn from the match as it stands, so the same match strays the same.
+// drawn from the match so far, so the same match strays the same.
 double kickStray(const Match& m, const Side& side, double turnDegrees);
 
 // The pad a shooter holds to aim across the goal the side attacks: forward,

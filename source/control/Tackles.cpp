@@ -13,7 +13,7 @@ using namespace irr;
 
 namespace {
 
-constexpr u32 slideMs = 350, recoveryMs = 700, downMs = 1500;
+constexpr u32 slideMs = 350, recoveryMs = 700, downMs = 1500, beatenMs = 1500;
 constexpr f32 slideSpeed = 430;  // units per second along his heading
 // A slide goes for the ball when it lies near and ahead of him as he
 // starts, and bends after it, this many degrees a second at most, while it
@@ -136,6 +136,9 @@ void slideOn(Match& m) {
         if (team == winner) {
             winBall(m, side);
             m.note(MatchEvent::Kind::tackleWon, team);
+            // The man tackled is off balance: he cannot slide straight back.
+            SlideState& beaten = m.slides[2 - team];
+            beaten.recoverUntil = std::max(beaten.recoverUntil, s.now + beatenMs);
         } else if (s.now >= slide.endsAt) {
             slide.downUntil = s.now + downMs;
             m.note(MatchEvent::Kind::tackleMissed, team);

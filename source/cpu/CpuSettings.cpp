@@ -18,7 +18,7 @@ const LevelEntry levels[] = {
                            .tackleChance = 0.35, .passChance = 0.5, .shotRange = 0.75, .keeperRushWithin = 200}},
     {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .aimSkill = 0.6,
                                .tackleChance = 0.45, .passChance = 0.85, .shotRange = 0.85, .keeperRushWithin = 280}},
-    {Level::hard, "hard", {.tackleChance = 0.8}},
+    {Level::hard, "hard", {.tackleChance = 0.55}},
 };
 
 } // namespace

@@ -80,7 +80,11 @@ TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
     } cases[] = {
         {"the front", 0, -80, 0, 180, true},
         {"the side", -80, 0, 90, 180, true},
-        {"behind", 0, 80, 180, 180, false},
+        // Facing a little past him: the slide bends to the ball.
+        {"the side, aimed a little wide", -80, 0, 60, 180, true},
+        {"close behind", 0, 40, 180, 180, true},
+        {"behind", 0, 120, 180, 180, false},
+        {"the side, facing away", -80, 0, 270, 180, false},
         {"out of reach", 0, -400, 0, 180, false},
     };
     for (const Case& c : cases) {

@@ -56,12 +56,17 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
     EXPECT_EQ(grallow::clockSeconds(state()), half);
 
     // The second half starts with every restart and celebration over, and
-    // the clock going on from the half's end.
+    // the clock stands at the half's end until its kick-off is taken.
     m.state.t2scored = true;  // as if a goal had come just before the whistle
     run("run 2500");
     ASSERT_EQ(m.period, Period::secondHalf);
     EXPECT_FALSE(m.state.t2scored);
-    EXPECT_EQ(grallow::clockSeconds(state()), half + 1);
+    ASSERT_TRUE(m.state.goalguard);
+    EXPECT_EQ(grallow::clockSeconds(state()), half);
+    run("run 3000");
+    ASSERT_FALSE(m.state.goalguard);
+    EXPECT_GT(grallow::clockSeconds(state()), half);
+    EXPECT_LT(grallow::clockSeconds(state()), half + 3);
 
     setClock(state(), 2 * half - 1);
     run("run 1100");
@@ -77,6 +82,25 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HalvesTest, ::testing::Values("3", "5", "10"));
+
+// Under the full rules, at every length, a kick-off that nobody takes takes
+// no time off the match; the designed match's clock runs on regardless.
+TEST_F(SimTest, ClockStandsWhileAKickOffWaits) {
+    struct Row {
+        const char* rules;
+        const char* length;
+        unsigned clock;
+    } rows[] = {{"full", "5", 0}, {"full", "endless", 0}, {"designed", "5", 20}, {"designed", "endless", 20}};
+    for (const Row& r : rows) {
+        std::ostringstream out;
+        sim::Simulator fresh(out);
+        for (const std::string line : {std::string("rules ") + r.rules, std::string("length ") + r.length,
+                                       std::string("run 20500")})
+            fresh.execute(test::words(line));
+        EXPECT_TRUE(fresh.match().state.goalguard);
+        EXPECT_EQ(grallow::clockSeconds(fresh.match().state), r.clock) << r.rules << " " << r.length;
+    }
+}
 
 TEST_F(SimTest, SecondHalfKickOffGoesToTheTeamThatDidNotKickOffFirst) {
     for (const char* first : {"t1", "t2"}) {

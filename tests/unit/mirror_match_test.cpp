@@ -114,7 +114,7 @@ std::vector<cpu::CpuSettings> steadyLevels() {
     for (const cpu::Level level : {cpu::Level::easy, cpu::Level::hard}) {
         cpu::CpuSettings s = cpu::settingsOf(level);
         s.aimErrorDegrees = 0;
-        s.tackleChance = s.passChance = 1;
+        s.tackleChance = s.passChance = s.aimSkill = 1;
         s.restartPauseMs = 0;
         out.push_back(s);
     }
@@ -139,14 +139,20 @@ TEST(MirrorMatch, PlaysAsItsMirrorImage) {
             mirrorInto(a, b);
             std::string diff;
             int tick = 0;
-            // 48 s: the openings' dribbles, chases, shots and saves, goals,
-            // celebrations and kick-offs.  Later the two part at a restart,
-            // where each computer's dice choose how to take it.
-            for (; tick < 3000 && diff.empty(); ++tick) {
+            // Up to 48 s: the openings' dribbles, chases, shots and saves,
+            // goals, celebrations and kick-offs, until the first goal kick or
+            // corner, where the two part: each computer's dice choose how to
+            // take it.
+            const auto diceRestart = [](const MatchState& s) {
+                return s.leftout || s.rightout || s.upleftcorner || s.downleftcorner || s.uprightcorner ||
+                       s.downrightcorner;
+            };
+            for (; tick < 3000 && diff.empty() && !diceRestart(a.m().state); ++tick) {
                 a.run("ticks 1");
                 b.run("ticks 1");
                 diff = firstDifference(a, b);
             }
+            EXPECT_GT(tick, 300) << "too short a stretch to compare";
             EXPECT_EQ(diff, "") << o.mode << " opening with player " << o.holder << ", reaction "
                                 << level.reactionMs << " ms: after " << tick << " ticks";
         }

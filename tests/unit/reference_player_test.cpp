@@ -139,17 +139,17 @@ TEST_F(PersonStrategy, RestartsOnlyStandsAndPressesOnlyRestartKeys) {
     EXPECT_GT(presses, 1);  // the first kick-off and those after the goals against him
 }
 
-// About six presses of A a second while the computer keeps the ball, and
+// A press of A every 160 ms whenever the holder comes near, and
 // never faster.
-TEST_F(PersonStrategy, TackleSpamMashesASixTimesASecondAtMost) {
+TEST_F(PersonStrategy, TackleSpamMashesAEvery160MsAtMost) {
     play("tackle-spam", 60);
     std::vector<std::size_t> presses;
     for (std::size_t t = 0; t < commands.size(); ++t)
         if (commands[t].a.down)
             presses.push_back(t);
-    ASSERT_GT(presses.size(), 60u);  // at least one a second, on average
+    ASSERT_GT(presses.size(), 20u);
     for (std::size_t i = 1; i < presses.size(); ++i)
-        EXPECT_GE((presses[i] - presses[i - 1]) * tickMs, 1000u / 6) << "press " << i;
+        EXPECT_GE((presses[i] - presses[i - 1]) * tickMs, 160u) << "press " << i;
 }
 
 // `person` hands a team over as `cpu ... on` does, and `cpu ... off` gives

@@ -153,7 +153,7 @@ std::string Invariants::checkProgress(Match& m, u32 frameMs, const bool computer
     for (const Tackle& t : tackles_) {
         const auto same = std::count_if(tackles_.begin(), tackles_.end(),
                                          [&](const Tackle& o) { return o.t1 == t.t1 && o.t2 == t.t2; });
-        if (same > tacklesPerMinute)
+        if (same > (m.scene.mode == STREET ? streetTacklesPerMinute : tacklesPerMinute))
             return std::to_string(same) + " tackles in a minute between team 1's player " + std::to_string(t.t1) +
                    " and team 2's player " + std::to_string(t.t2);
     }

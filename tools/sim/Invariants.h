@@ -32,10 +32,11 @@ public:
 
     // Open play with the ball within `stuckReach` of one spot for longer
     // than this is stuck; so are more than `tacklesPerMinute` tackles won
-    // between the same two players within a minute.
+    // between the same two players within a minute (three a side, where the
+    // same two selected players contest nearly every ball, more).
     static constexpr irr::u32 stuckMs = 30000;
     static constexpr irr::f32 stuckReach = 300;
-    static constexpr int tacklesPerMinute = 6;
+    static constexpr int tacklesPerMinute = 6, streetTacklesPerMinute = 10;
 
 private:
     std::string checkRestarts(grallow::Match& m, irr::u32 frameMs, const bool computerPlays[2]);
