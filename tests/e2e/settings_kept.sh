@@ -12,11 +12,12 @@ mkdir -p "$(dirname "$file")"
 log="$E2E_OUT/settings_frames.log"
 
 # A good length beside binary junk and a key the game does not know: the
-# junk is named, the length still counts (half-time at 3:00).
+# junk is named, the length still counts (half-time at 3:00 on the clock,
+# which stands while a kick-off waits: a little after tick 11250).
 printf 'length = 3\n\001\377\376junk\000\ncolour = green\n' >"$file"
 before=$(md5sum <"$file")
 start_game "$game" --ground street --team1 cpu --team2 cpu --seed 3 --speed 20 --frame-log "$log"
-wait_log "$win" "$log" '^event half_time team 0 tick 112[0-9][0-9]$' 200 ||
+wait_log "$win" "$log" '^event half_time team 0 tick 1[12][0-9]{3}$' 200 ||
   fail "the length kept in the file was not played: $(grep -E '^event half' "$log")"
 press_key "$win" F12
 wait_exit "$pid"; code=$exit_code
