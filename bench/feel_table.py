@@ -6,6 +6,7 @@ markdown table, a row per measure with the range it should fall in.
 
     bench/feel_table.py [HALF_MINUTES] [SEEDS]     (SIM=... for another build)
 """
+import json
 import os
 import subprocess
 import sys
@@ -30,7 +31,6 @@ def match(mode, seed, t1, t2):
         team(t1, "t1"), team(t2, "t2"), "events on", f"run {(2 * HALF * 60 + 240) * 1000}", "dump", ""])
     out = subprocess.run([SIM], input=script, capture_output=True, text=True, cwd=os.path.join(ROOT, "bin/linux"),
                          check=True).stdout.splitlines()
-    import json
     dump = json.loads(out[-1])
     counts = {1: {}, 2: {}}
     last_on = {}

@@ -42,28 +42,24 @@ double kickDice(const Match& m, const Side& side) {
     return double(x >> 11) / double(1ull << 52) - 1;
 }
 
-} // namespace
-
+// The held direction's part across the pitch: +1 up, -1 down, 0 neither.
 int acrossOf(const Pad& held) { return held.up && !held.down ? 1 : held.down && !held.up ? -1 : 0; }
 
+} // namespace
+
 Pad shotPad(const Side& side, int across) {
-    const bool forwardIsLeft = side.attackedEndLine > side.ownEndLine;
+    const bool forwardIsLeft = side.forward() > 0;
     return {across > 0, across < 0, forwardIsLeft, !forwardIsLeft};
 }
 
-double aimedHeading(const Match& m, const Side& side, const core::vector3df& at, double facing, const Pad& held,
-                    double reach) {
-    const Stadium& st = *m.scene.stat;
-    const bool left = side.team == 1;
-    const double up = left ? st.getLeftGoalUpLine() : st.getRightGoalUpLine();
-    const double down = left ? st.getLeftGoalDownLine() : st.getRightGoalDownLine();
+double aimedHeading(const Side& side, const core::vector3df& at, double facing, const Pad& held, double reach) {
     const double line = side.attackedEndLine;
-    const double forward = line > side.ownEndLine ? 1 : -1;
     // Facing the goal's way, with its line within the kick's reach.
-    const double toLine = (line - at.Z) * forward;
-    const bool atGoal = toLine > 0 && toLine < reach && std::cos(facing * degrees) * forward > 0.2;
+    const double toLine = (line - at.Z) * side.forward();
+    const bool atGoal = toLine > 0 && toLine < reach && std::cos(facing * degrees) * side.forward() > 0.2;
     if (atGoal) {
-        const double middle = (up + down) / 2, half = (up - down) / 2;
+        const double middle = (side.attackedGoalUp + side.attackedGoalDown) / 2.0;
+        const double half = (side.attackedGoalUp - side.attackedGoalDown) / 2.0;
         return withinReachOfFacing(facing, headingTo(at, middle + acrossOf(held) * postAimShare * half, line));
     }
     const std::optional<Direction> d = chooseDirection(held);
@@ -74,8 +70,7 @@ double kickStray(const Match& m, const Side& side, double turnDegrees) {
     constexpr double least = 4, mostForTurning = 7;
     // Turned the other way round for the side that attacks the other way,
     // so that the two sides' kicks are each other's mirror image.
-    const double forward = side.attackedEndLine > side.ownEndLine ? 1 : -1;
-    return forward * (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * kickDice(m, side);
+    return side.forward() * (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * kickDice(m, side);
 }
 
 int passAngle(const Match& m, const Side& side) {

@@ -20,8 +20,8 @@ inline constexpr double postAimShare = 0.72;
 
 // The heading in degrees of a kick of `reach` units by the side's player at
 // `at`, facing `facing`, with `held` on the pad.
-double aimedHeading(const Match& m, const Side& side, const irr::core::vector3df& at, double facing,
-                    const Pad& held, double reach);
+double aimedHeading(const Side& side, const irr::core::vector3df& at, double facing, const Pad& held,
+                    double reach);
 
 // How far a struck kick strays from its aim, in degrees: a little always,
 // more the further the kicker turns it from where he faces.  The stray is
@@ -35,8 +35,5 @@ Pad shotPad(const Side& side, int across);
 // The way a pass by the side's selected player looks for its receiver:
 // the direction held, where the rules let it steer, else his facing.
 int passAngle(const Match& m, const Side& side);
-
-// The held direction's part across the pitch: +1 up, -1 down, 0 neither.
-int acrossOf(const Pad& held);
 
 } // namespace grallow

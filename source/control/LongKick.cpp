@@ -52,24 +52,18 @@ constexpr f32 penaltyAreaShare = 0.314f;
 // between the posts.  A keeper's kick out of his hands, and a clearance
 // from the kicker's own penalty area, are not.
 void noteShot(Match& m, const Side& side, const core::vector3df& from, const core::vector3df& to, bool fromHands) {
-    const Stadium& st = *m.scene.stat;
-    const f32 line = f32(side.attackedEndLine);
-    const f32 ahead = (to.Z - from.Z) * (line > from.Z ? 1.f : -1.f);
-    if (ahead <= 0 || fromHands)
-        return;
     const f32 ownLine = f32(side.ownEndLine);
-    if (std::fabs(from.Z - ownLine) < penaltyAreaShare * std::fabs(ownLine))
+    if (fromHands || std::fabs(from.Z - ownLine) < penaltyAreaShare * std::fabs(ownLine))
         return;
+    // Where along the kick it crosses the line: it must get there.
+    const f32 line = f32(side.attackedEndLine);
     const f32 part = (line - from.Z) / (to.Z - from.Z);
     if (!(part > 0 && part <= 1))
         return;
-    const bool left = side.team == 1;
-    const f32 up = f32(left ? st.getLeftGoalUpLine() : st.getRightGoalUpLine());
-    const f32 down = f32(left ? st.getLeftGoalDownLine() : st.getRightGoalDownLine());
     const f32 x = from.X + (to.X - from.X) * part;
     MatchEvent shot{MatchEvent::Kind::shot, side.team, m.ticks};
     shot.distance = std::fabs(line - from.Z);
-    shot.onTarget = x < up && x > down;
+    shot.onTarget = x < f32(side.attackedGoalUp) && x > f32(side.attackedGoalDown);
     m.events.push_back(shot);
 }
 
@@ -84,7 +78,7 @@ void longKick(Match& m, Side& side) {
     const double reach = 0.9 * m.scene.stat->getUpLine();
     double heading = kicker->facingangle;
     if (rulesBook(m.rules).aimedKicks) {
-        heading = aimedHeading(m, side, side.nodePosition, heading, remapKeys(side.command.run, s), reach);
+        heading = aimedHeading(side, side.nodePosition, heading, remapKeys(side.command.run, s), reach);
         heading += kickStray(m, side, std::remainder(heading - kicker->facingangle, 360.0));
     }
     const core::vector3df target = ahead(side.nodePosition, heading, reach);

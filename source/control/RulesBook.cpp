@@ -41,6 +41,7 @@ int nearerToFreeBall(const Match& m) {
 }
 
 int nobody(const Match&, const Side&) { return -1; }
+bool neverHopeless(const Match&, const Side&, const irr::core::vector3df&) { return false; }
 
 // A holder has nothing to take: the ball 30 ahead of him is within reach or
 // not by the last bit of a cosine, and taking it again would show the team
@@ -50,9 +51,9 @@ bool notHeldAndClear(const Match& m, int team) {
     return !side.selectedPlayer()->hasball && mayTakeFreeBall(m, team);
 }
 
-const RulesBook designed{tackleAtOnce, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false,
+const RulesBook designed{tackleAtOnce, neverHopeless, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false,
                           false, false, 1.0f};
-const RulesBook full{startSlide, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, notHeldAndClear,
+const RulesBook full{startSlide, slideFromBehind, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, notHeldAndClear,
                      nearerToFreeBall, everyOtherTick, true, true, true, true, 0.88f};
 
 } // namespace

@@ -10,6 +10,9 @@ namespace grallow {
 struct RulesBook {
     // The A action's tackle, by the side's selected player without the ball.
     void (*tackle)(Match& m, Side& side);
+    // Whether that tackle, by the side's player at a point, cannot win the
+    // ball from there.
+    bool (*tackleHopeless)(const Match& m, const Side& side, const irr::core::vector3df& at);
     // Before the controls read the commands.
     void (*beforeControls)(Match& m);
     // After the actions, before the free ball and the referee.

@@ -59,14 +59,6 @@ f32 winningReach(const Match& m, const Side& side, const core::vector3df& h, con
     return -1;
 }
 
-// Whether a tackler at `at` stands in the cone behind the holder at `h`.
-bool behindHolder(const core::vector3df& at, const core::vector3df& h, int holderFacing) {
-    const f32 dx = at.X - h.X, dz = at.Z - h.Z;
-    const f32 d = std::sqrt(dx * dx + dz * dz);
-    const f32 a = f32(holderFacing) * degrees;
-    return d > 0 && -(dx * std::sin(a) + dz * std::cos(a)) > behindCosine * d;
-}
-
 // The slide's heading bent toward the ball by at most `most` degrees, if
 // it lies within the cone ahead.
 f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& ball, f32 most) {
@@ -78,6 +70,18 @@ f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& b
 }
 
 } // namespace
+
+bool inHoldersBack(const core::vector3df& at, const core::vector3df& holderAt, int holderFacing) {
+    const f32 dx = at.X - holderAt.X, dz = at.Z - holderAt.Z;
+    const f32 d = std::sqrt(dx * dx + dz * dz);
+    const f32 a = f32(holderFacing) * degrees;
+    return d > 0 && -(dx * std::sin(a) + dz * std::cos(a)) > behindCosine * d;
+}
+
+bool slideFromBehind(const Match&, const Side& side, const core::vector3df& at) {
+    const Player* holder = side.opponents[side.opponentSelected];
+    return inHoldersBack(at, holder->getPosition(), holder->facingangle);
+}
 
 void tackleAtOnce(Match& m, Side& side) {
     MatchState& s = m.state;
@@ -95,7 +99,7 @@ void startSlide(Match& m, Side& side) {
     slide.slider = side.selected;
     slide.heading = f32(side.selectedPlayer()->facingangle);
     const Player* holder = side.opponents[side.opponentSelected];
-    slide.fromBehind = behindHolder(side.nodePosition, teamSide(m, 3 - side.team).nodePosition, holder->facingangle);
+    slide.fromBehind = inHoldersBack(side.nodePosition, teamSide(m, 3 - side.team).nodePosition, holder->facingangle);
     if (groundDistance(side.nodePosition, m.state.ballPosition) <= homingRange)
         slide.heading = bentHeading(slide.heading, side.nodePosition, m.state.ballPosition, bendCone);
     slide.endsAt = m.state.now + slideMs;

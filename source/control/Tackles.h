@@ -9,6 +9,13 @@
 
 namespace grallow {
 
+// Whether a tackler at `at` stands in the holder's back: within 60 degrees
+// of straight behind him.
+bool inHoldersBack(const irr::core::vector3df& at, const irr::core::vector3df& holderAt, int holderFacing);
+// Whether a slide by the side's player at `at` would come at the other
+// side's selected player from behind, where it fails.
+bool slideFromBehind(const Match& m, const Side& side, const irr::core::vector3df& at);
+
 // The tackle as first made: within 100 of the ball, it is won at once.
 void tackleAtOnce(Match& m, Side& side);
 

@@ -136,7 +136,8 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     progressSince_ = 0;
     stuck_ = false;
     const bool theyHaveIt = teamHoldsBall(side.opponents, pn);
-    if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90 && !hopelessTackle(m, side, at))
+    if (theyHaveIt && !restart && tackling_ && groundDistance(ball, at) <= 90 &&
+        !rulesBook(m.rules).tackleHopeless(m, side, at))
         return Button::a;  // tackle
     if (!theyHaveIt && now < ownKickUntil_)
         return Button::none;  // our own kick is on its way to one of us

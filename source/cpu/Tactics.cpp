@@ -39,12 +39,9 @@ double distanceToSegment(const core::vector3df& p, const core::vector3df& a, con
 
 } // namespace
 
-Goal attackedGoal(const Match& m, const Side& side) {
-    const Stadium& st = *m.scene.stat;
-    const bool left = side.team == 1;
-    return {double(side.attackedEndLine), double(left ? st.getLeftGoalUpLine() : st.getRightGoalUpLine()),
-            double(left ? st.getLeftGoalDownLine() : st.getRightGoalDownLine()),
-            side.attackedEndLine > side.ownEndLine ? 1.0 : -1.0};
+Goal attackedGoal(const Match&, const Side& side) {
+    return {double(side.attackedEndLine), double(side.attackedGoalUp), double(side.attackedGoalDown),
+            double(side.forward())};
 }
 
 double groundDistance(const core::vector3df& a, const core::vector3df& b) {
@@ -126,7 +123,7 @@ bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, dou
     // cross the end line a little before that, inside the posts.
     const double reach = 0.9 * m.scene.stat->getUpLine();
     const Heading h = headingOf(rulesBook(m.rules).aimedKicks
-                                    ? aimedHeading(m, side, at, facing, shotPad(side, across), reach)
+                                    ? aimedHeading(side, at, facing, shotPad(side, across), reach)
                                     : facing);
     if (h.z * goal.forward < 0.2)
         return false;
@@ -161,16 +158,6 @@ int awayFromKeeper(const Match& m, const Side& side) {
     const Side them = teamSide(const_cast<Match&>(m), 3 - side.team);  // only read
     const core::vector3df keeper = them.players[goalkeeper(m, them)]->getPosition();
     return keeper.X > (goal.up + goal.down) / 2 ? -1 : 1;
-}
-
-bool hopelessTackle(const Match& m, const Side& side, const core::vector3df& at) {
-    if (!rulesBook(m.rules).aimedKicks)
-        return false;
-    const Player* holder = side.opponents[side.opponentSelected];
-    const core::vector3df h = holder->getPosition();
-    const Heading facing = headingOf(holder->facingangle);
-    const double d = groundDistance(at, h);
-    return d > 0 && -((at.X - h.X) * facing.x + (at.Z - h.Z) * facing.z) > 0.5 * d;
 }
 
 bool shouldClear(const Match& m, const Side& side, const core::vector3df& at) {

@@ -52,10 +52,6 @@ enum class Pass { none, ground, lofted };
 // reach, further forward and freer than the holder.
 Pass passChoice(const Match& m, const Side& side, const irr::core::vector3df& at);
 
-// Whether a slide from `at` would come at the holder from behind, where
-// the rules make it fail.
-bool hopelessTackle(const Match& m, const Side& side, const irr::core::vector3df& at);
-
 // True when a long clearance is wiser than keeping the ball: pressed hard
 // in its own third and facing forward.
 bool shouldClear(const Match& m, const Side& side, const irr::core::vector3df& at);

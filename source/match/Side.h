@@ -39,6 +39,8 @@ struct Side {
     int attackedEndLine;      // Z of the end line this side attacks
     int ownEndLine;           // Z of the end line this side defends
     int attackAngle;          // facing toward the goal it attacks: 0 or 180
+    int attackedGoalUp;       // X of the posts of the goal it attacks
+    int attackedGoalDown;
     int goalKickReceivers;    // a goal kick by D goes to one of players 0..n-1
 
     // Score, goal celebration and street-mode corner count.
@@ -48,6 +50,8 @@ struct Side {
     int& cornercount;
 
     Player* selectedPlayer() const { return players[selected]; }
+    // +1 when the goal this side attacks lies toward +Z, else -1.
+    int forward() const { return attackedEndLine > ownEndLine ? 1 : -1; }
     // Selects player i and reloads the working copy from him.
     void select(int i) {
         selected = i;
