@@ -16,12 +16,11 @@ namespace {
 
 constexpr double pi = 3.14159265;
 
-// Selected players run at MOVEMENT_SPEED whatever their own speed (a share
-// of it with the ball at their feet, where the rules say so), and are not
-// held inside the lines, only on the ground's floor.
-void step(core::vector3df& at, Direction d, f32 frameDeltaTime, f32 pace, const Stadium& ground) {
-    const f32 straight = MOVEMENT_SPEED * pace * frameDeltaTime;
-    const double diagonal = MOVEMENT_SPEED * pace * frameDeltaTime * 0.7;
+// Selected players run at MOVEMENT_SPEED whatever their own speed, and are
+// not held inside the lines, only on the ground's floor.
+void step(core::vector3df& at, Direction d, f32 frameDeltaTime, const Stadium& ground) {
+    const f32 straight = MOVEMENT_SPEED * frameDeltaTime;
+    const double diagonal = MOVEMENT_SPEED * frameDeltaTime * 0.7;
     switch (d) {
     case Direction::up: at.X += straight; break;
     case Direction::down: at.X -= straight; break;
@@ -39,8 +38,7 @@ void runSelected(Match& m, Side side, std::optional<Direction> direction) {
     MatchState& s = m.state;
     if (direction) {
         Player* p = side.players[side.selected];
-        step(side.nodePosition, *direction, s.frameDeltaTime, p->hasball ? rulesBook(m.rules).dribblePace : 1.0f,
-             *m.scene.stat);
+        step(side.nodePosition, *direction, s.frameDeltaTime, *m.scene.stat);
         p->setAnimationSpeed(30);
         p->facingangle = turnToward(*direction, p->facingangle, s.frameDeltaTime, {rulesBook(m.rules).evenTurns, side.attackAngle});
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));

@@ -52,9 +52,9 @@ bool notHeldAndClear(const Match& m, int team) {
 }
 
 const RulesBook designed{tackleAtOnce, neverHopeless, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false,
-                          false, false, 1.0f};
+                          false, false};
 const RulesBook full{startSlide, slideFromBehind, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, notHeldAndClear,
-                     nearerToFreeBall, everyOtherTick, true, true, true, true, 0.88f};
+                     nearerToFreeBall, everyOtherTick, true, true, true, true};
 
 } // namespace
 

@@ -42,9 +42,6 @@ struct RulesBook {
     bool aimedKicks;
     // Whether the match clock stands while a kick-off waits.
     bool clockStandsForKickOff;
-    // How fast a player runs with the ball at his feet, as a share of his
-    // pace without it: a chaser can catch a dribbler.
-    irr::f32 dribblePace;
 };
 
 const RulesBook& rulesBook(Rules rules);

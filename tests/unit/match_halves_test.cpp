@@ -94,7 +94,7 @@ TEST_F(SimTest, ClockStandsWhileAKickOffWaits) {
     for (const Row& r : rows) {
         std::ostringstream out;
         sim::Simulator fresh(out);
-        for (const std::string line : {std::string("rules ") + r.rules, std::string("length ") + r.length,
+        for (const std::string& line : {std::string("rules ") + r.rules, std::string("length ") + r.length,
                                        std::string("run 20500")})
             fresh.execute(test::words(line));
         EXPECT_TRUE(fresh.match().state.goalguard);
