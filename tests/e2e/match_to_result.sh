@@ -22,8 +22,9 @@ click_at "$win" 300 700  # away from the list: a focused list is drawn highlight
 wait_text "$win" "$setup" 110x32+870+360 "3 ?min" 7 || fail "picking halves of 3 minutes did not show it"
 click_at "$win" 530 436  # START
 
-# The clock stands while a kick-off waits (a goal's too): a little after tick 11250.
-wait_log "$win" "$log" '^event half_time team 0 tick 1[12][0-9]{3}$' 200 ||
+# The clock stands while a kick-off waits (a goal's celebration too, some
+# five seconds a goal): half-time comes a little after tick 11250.
+wait_log "$win" "$log" '^event half_time team 0 tick 1[1-3][0-9]{3}$' 260 ||
   fail "no half-time at 3:00: $(grep -E '^event (half|full)' "$log" | tr '\n' '|')"
 wait_log "$win" "$log" '^result_shown' 400 || fail "no result screen after full time"
 result="$E2E_OUT/result_screen.png"
@@ -33,7 +34,7 @@ for figure in Shots "On target" Possession Passes "Tackles won" Corners; do
   grep -qF "$figure" <<<"$figures" || fail "the result screen shows no $figure"
 done
 read_text "$result" 120x32+440+420 7 | grep -qF "Rematch" || fail "no Rematch button"
-grep -qE '^event full_time team 0 tick 2[2-4][0-9]{3}$' "$log" || fail "full time did not come at 6:00"
+grep -qE '^event full_time team 0 tick 2[2-7][0-9]{3}$' "$log" || fail "full time did not come at 6:00"
 
 click_at "$win" 500 436  # Rematch
 for _ in $(seq 100); do [ "$(grep -c '^match_start' "$log")" -ge 2 ] && break; sleep 0.2; done
