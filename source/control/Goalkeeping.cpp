@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "control/BallFlight.h"
+#include "control/KickAim.h"
 #include "match/RestartSide.h"
 #include "match/Side.h"
 
@@ -20,8 +21,14 @@ constexpr f32 keeperSpeed = 260;  // units per second, across his goal or out of
 // keeper reaches less, though not in full proportion (a body blocks as much
 // of a small goal as of a big one).
 constexpr f32 standingReach = 40, diveReach = 60;
+// Beyond his reach he may still get a hand to it: a ball up to this much
+// farther is saved or not by a draw for the shot, the likelier the closer.
+// He must have seen the shot first.  In a narrow goal this counts for less.
+constexpr f32 stretchReach = 70;
 constexpr f32 bigGoalWidth = 355;
-constexpr u32 diveMs = 150;  // a dive needs this long after he reacted
+// A dive reaches farther the longer he has had since he reacted, in full
+// after this long: the later the ball arrives, the more of the goal he covers.
+constexpr u32 diveMs = 300;
 constexpr u32 downAfterDiveMs = 800;
 // Held longer than this, the ball is kicked on for him.  Out of his hands,
 // opponents cannot take it before it is this far from where it left.
@@ -139,9 +146,12 @@ std::optional<Crossing> crossingOf(const BallFlight& flight, f32 line, int outwa
 }
 
 SaveReach saveReach(u32 msSinceKick, f32 goalWidth) {
-    const bool timeToDive = msSinceKick >= reactionMs + diveMs;
+    const bool reacted = msSinceKick >= reactionMs;
+    const f32 dive = reacted ? std::fmin(1.0f, f32(msSinceKick - reactionMs) / diveMs) : 0;
     const f32 scale = std::pow(goalWidth / bigGoalWidth, 0.45f);
-    return {scale * standingReach, scale * (standingReach + (timeToDive ? diveReach : 0))};
+    const f32 narrow = goalWidth / bigGoalWidth;
+    return {scale * standingReach, scale * (standingReach + dive * diveReach),
+            reacted ? stretchReach * narrow * narrow : 0};
 }
 
 namespace {
@@ -223,7 +233,9 @@ bool keep(Match& m, Side& side) {
         const core::vector3df now = side.players[keeper]->getPosition();
         const f32 gap = groundGap(now, m.ballPathStart, ball);
         const SaveReach reach = saveReach(since, g.up - g.down);
-        if (gap > reach.diving)
+        // One draw for the whole shot: the tick it comes nearest decides.
+        const f32 luck = f32(matchDice(m, side, 3) + 1) / 2;
+        if (gap > reach.diving + luck * reach.stretch)
             return false;
         if (gap > reach.standing)
             ks.downUntil = s.now + downAfterDiveMs;

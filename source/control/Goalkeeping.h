@@ -24,11 +24,12 @@ struct Crossing {
 std::optional<Crossing> crossingOf(const BallFlight& flight, irr::f32 line, int outward);
 
 // How far from the ball's path a keeper can be and still save it: within
-// his reach, or with a dive when the shot gave him time for one.  The keeper
-// of a narrower goal reaches less.
+// his reach, or with a dive when the shot gave him time for one, or at a
+// stretch with luck.  The keeper of a narrower goal reaches less.
 struct SaveReach {
     irr::f32 standing;  // saved without a dive
     irr::f32 diving;    // saved with a dive (he lies down after it)
+    irr::f32 stretch;   // farther still, saved or not by the shot's luck
 };
 SaveReach saveReach(irr::u32 msSinceKick, irr::f32 goalWidth);
 

@@ -24,15 +24,14 @@ double withinReachOfFacing(double facing, double wanted) {
     return facing + std::fmax(-maxAimDegrees, std::fmin(maxAimDegrees, turn));
 }
 
-// A number in [-1, 1] from the match so far, as the kicker's side sees it:
-// who kicks, and how many shots and passes each side has made.  Nothing in
-// it tells the sides apart, so a kick and its mirror image stray alike.
-double kickDice(const Match& m, const Side& side) {
+} // namespace
+
+double matchDice(const Match& m, const Side& side, unsigned salt) {
     const TeamStats& own = m.stats.teams[side.team - 1];
     const TeamStats& other = m.stats.teams[2 - side.team];
     std::uint64_t x = (std::uint64_t(side.selected) << 48) ^ (std::uint64_t(own.shots) << 36) ^
                       (std::uint64_t(own.passesTried) << 24) ^ (std::uint64_t(other.shots) << 12) ^
-                      std::uint64_t(other.passesTried);
+                      std::uint64_t(other.passesTried) ^ (std::uint64_t(salt) << 56);
     x *= 0x9E3779B97F4A7C15ull;
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9ull;
@@ -41,6 +40,8 @@ double kickDice(const Match& m, const Side& side) {
     x ^= x >> 31;
     return double(x >> 11) / double(1ull << 52) - 1;
 }
+
+namespace {
 
 // The held direction's part across the pitch: +1 up, -1 down, 0 neither.
 int acrossOf(const Pad& held) { return held.up && !held.down ? 1 : held.down && !held.up ? -1 : 0; }
@@ -66,11 +67,23 @@ double aimedHeading(const Side& side, const core::vector3df& at, double facing, 
     return d ? withinReachOfFacing(facing, 45.0 * int(*d)) : facing;
 }
 
-double kickStray(const Match& m, const Side& side, double turnDegrees) {
-    constexpr double least = 4, mostForTurning = 7;
+double kickStray(const Match& m, const Side& side, double turnDegrees, double distance) {
+    constexpr double close = 2, mostForDistance = 6, far = 800, mostForTurning = 7;
+    const double least = close + mostForDistance * std::fmin(std::fabs(distance), far) / far;
     // Turned the other way round for the side that attacks the other way,
     // so that the two sides' kicks are each other's mirror image.
-    return side.forward() * (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * kickDice(m, side);
+    return side.forward() * (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * matchDice(m, side);
+}
+
+core::vector3df strayedPass(const Match& m, const Side& side, const core::vector3df& from,
+                            const core::vector3df& target) {
+    if (!rulesBook(m.rules).aimedKicks)
+        return target;
+    const double dx = target.X - from.X, dz = target.Z - from.Z;
+    const double length = std::sqrt(dx * dx + dz * dz);
+    const double turn = kickStray(m, side, 0, length) * degrees;
+    return core::vector3df(f32(from.X + dx * std::cos(turn) + dz * std::sin(turn)), target.Y,
+                           f32(from.Z - dx * std::sin(turn) + dz * std::cos(turn)));
 }
 
 int passAngle(const Match& m, const Side& side) {

@@ -16,7 +16,7 @@ namespace grallow {
 inline constexpr double maxAimDegrees = 40;
 // How far across the goal an aimed shot goes, as a share of half the
 // mouth's width: inside the post, out of a keeper's standing reach.
-inline constexpr double postAimShare = 0.72;
+inline constexpr double postAimShare = 0.85;
 
 // The heading in degrees of a kick of `reach` units by the side's player at
 // `at`, facing `facing`, with `held` on the pad.
@@ -24,9 +24,21 @@ double aimedHeading(const Side& side, const irr::core::vector3df& at, double fac
                     double reach);
 
 // How far a struck kick strays from its aim, in degrees: a little always,
-// more the further the kicker turns it from where he faces.  The stray is
-// drawn from the match so far, so the same match strays the same.
-double kickStray(const Match& m, const Side& side, double turnDegrees);
+// more from farther out (`distance` to the line it is struck at), and more
+// the further the kicker turns it from where he faces.  The stray is drawn
+// from the match so far, so the same match strays the same.
+double kickStray(const Match& m, const Side& side, double turnDegrees, double distance);
+
+// A number in [-1, 1] drawn from the match so far as the side sees it (who
+// kicks, and how many shots and passes each side has made), stirred by
+// `salt`: the same match draws the same, and nothing in it tells the sides
+// apart, so a moment and its mirror image draw alike.
+double matchDice(const Match& m, const Side& side, unsigned salt = 0);
+
+// Where a pass from `from` meant for `target` goes: where the rules let
+// kicks stray, turned about the passer by a stray as for a kick that long.
+irr::core::vector3df strayedPass(const Match& m, const Side& side, const irr::core::vector3df& from,
+                                 const irr::core::vector3df& target);
 
 // The pad a shooter holds to aim across the goal the side attacks: forward,
 // and up (+1), down (-1) or neither (0).

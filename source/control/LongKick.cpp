@@ -79,7 +79,8 @@ void longKick(Match& m, Side& side) {
     double heading = kicker->facingangle;
     if (rulesBook(m.rules).aimedKicks) {
         heading = aimedHeading(side, side.nodePosition, heading, remapKeys(side.command.run, s), reach);
-        heading += kickStray(m, side, std::remainder(heading - kicker->facingangle, 360.0));
+        heading += kickStray(m, side, std::remainder(heading - kicker->facingangle, 360.0),
+                             side.attackedEndLine - side.nodePosition.Z);
     }
     const core::vector3df target = ahead(side.nodePosition, heading, reach);
     side.select(nearestTo(side.players, m.scene.pn, side.selected, target, 10000));

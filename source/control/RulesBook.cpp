@@ -1,6 +1,7 @@
 #include "control/RulesBook.h"
 
 #include "control/Goalkeeping.h"
+#include "control/Interceptions.h"
 #include "control/Tackles.h"
 
 namespace grallow {
@@ -19,6 +20,11 @@ void holdStill(Match& m) {
 void afterFullActions(Match& m) {
     keepersKicked(m);
     slideOn(m);
+}
+
+void afterFullFlight(Match& m) {
+    cutOut(m);
+    keepGoals(m);
 }
 
 bool anyone(const Match&, int) { return true; }
@@ -52,9 +58,9 @@ bool notHeldAndClear(const Match& m, int team) {
 }
 
 const RulesBook designed{tackleAtOnce, neverHopeless, nothing, nothing, nothing, nobody, 1.0, anyone, teamOne, never, false, false,
-                          false, false};
-const RulesBook full{startSlide, slideFromBehind, holdStill, afterFullActions, keepGoals, goalkeeper, 0.6, notHeldAndClear,
-                     nearerToFreeBall, everyOtherTick, true, true, true, true};
+                          false, false, false};
+const RulesBook full{startSlide, slideFromBehind, holdStill, afterFullActions, afterFullFlight, goalkeeper, 0.6, notHeldAndClear,
+                     nearerToFreeBall, everyOtherTick, true, true, true, true, true};
 
 } // namespace
 

@@ -42,6 +42,9 @@ struct RulesBook {
     bool aimedKicks;
     // Whether the match clock stands while a kick-off waits.
     bool clockStandsForKickOff;
+    // Whether a side without the ball sends a second man into the holder's
+    // path (else everyone but the steered player keeps to his zone).
+    bool defendersCover;
 };
 
 const RulesBook& rulesBook(Rules rules);

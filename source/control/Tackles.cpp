@@ -19,7 +19,7 @@ constexpr f32 slideSpeed = 430;  // units per second along his heading
 // starts, and bends after it, this many degrees a second at most, while it
 // stays within the cone ahead of him: a tackle timed at the holder finds
 // the ball, one started far off or facing away does not.
-constexpr f32 bendPerSecond = 300, bendCone = 100, homingRange = 170;
+constexpr f32 bendPerSecond = 300, bendCone = 100, homingRange = 130;
 // He wins the ball when he reaches it, or the holder's feet.
 constexpr f32 ballReach = 36, holderReach = 40;
 // From behind: starting within 60 degrees of straight behind the holder.

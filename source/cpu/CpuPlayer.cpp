@@ -102,7 +102,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     // A keeper with the ball in his hands plays it on at once: out to a
     // team-mate, or far up the pitch.
     if (me->hasball && !restart && side.selected == pn - 1) {
-        const Pass pass = passChoice(m, side, at);
+        const Pass pass = passChoice(m, side, at, settings_.clearLane);
         return pass == Pass::ground ? Button::s : pass == Pass::lofted ? Button::a : Button::d;
     }
     if (now >= nextMood_) {
@@ -114,12 +114,14 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
         if (now >= nextAim_) {
             aimError_ = random_.normal() * settings_.aimErrorDegrees;
             if (rulesBook(m.rules).aimedKicks)
-                across_ = moods_.chance(settings_.aimSkill) ? awayFromKeeper(m, side) : 0;
+                across_ = moods_.chance(settings_.aimSkill) ? awayFromKeeper(m, side)
+                          : moods_.chance(0.5)              ? 0
+                                                            : -awayFromKeeper(m, side);
             nextAim_ = now + 1000;
         }
-        if (shotGoesIn(m, side, at, me->facingangle + aimError_, settings_.shotRange, across_))
+        if (shotGoesIn(m, side, at, me->facingangle + aimError_, settings_.shotRange, across_, settings_.shotHope))
             return Button::d;
-        switch (passing_ ? passChoice(m, side, at) : Pass::none) {
+        switch (passing_ ? passChoice(m, side, at, settings_.clearLane) : Pass::none) {
         case Pass::ground: return Button::s;
         case Pass::lofted: return Button::a;
         case Pass::none: break;

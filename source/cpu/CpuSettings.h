@@ -20,14 +20,21 @@ struct CpuSettings {
     // The spread (one standard deviation) of its judgement of where its
     // player faces when it decides to shoot.
     double aimErrorDegrees = 6;
-    // Where the rules let a shooter aim, the share of shots it aims away
-    // from the keeper (the rest go at the middle of the goal).
+    // Where the rules let a shooter aim, the share of its shots it aims
+    // inside the post away from the keeper; the rest go at the middle of
+    // the goal or at the keeper's post, as often.
     double aimSkill = 0.8;
     // The share of seconds in which it goes for a tackle it could make, and
     // plays a pass it sees: a slack side lets holders run and dribbles into
     // a crowd.
     double tackleChance = 1;
     double passChance = 1;
+    // How clear of opponents the way of a pass along the ground must look
+    // (else it lofts the pass): a careless side plays it into their feet.
+    double clearLane = 70;
+    // How much wider than a safe aim, as a share of the goal's width, it
+    // still shoots: a hopeful side shoots wide more often.
+    double shotHope = 0;
     // The farthest it shoots from, as a share of how far the rules let it.
     double shotRange = 1;
     // A holder who has come no closer to the goal for this long plays the

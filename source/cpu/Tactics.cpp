@@ -117,7 +117,7 @@ Direction dribbleDirection(const Match& m, const Side& side, const core::vector3
 }
 
 bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, double facing, double range,
-                int across) {
+                int across, double hope) {
     const Goal goal = attackedGoal(m, side);
     // The kick lands 0.9 of the up line ahead of the kicker; the ball must
     // cross the end line a little before that, inside the posts.
@@ -132,11 +132,11 @@ bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, dou
         return false;
     const double x = at.X + along * h.x;
     // An aimed shot goes for a spot near a post: the margin it needs is less.
-    const double margin = (rulesBook(m.rules).aimedKicks ? 0.1 : 0.15) * (goal.up - goal.down);
+    const double margin = ((rulesBook(m.rules).aimedKicks ? 0.05 : 0.15) - hope) * (goal.up - goal.down);
     return x < goal.up - margin && x > goal.down + margin;
 }
 
-Pass passChoice(const Match& m, const Side& side, const core::vector3df& at) {
+Pass passChoice(const Match& m, const Side& side, const core::vector3df& at, double clearLane) {
     const int receiver = sectorSearch(side.players, m.scene.pn, side.selected, at, passAngle(m, side));
     if (receiver < 0)
         return Pass::none;
@@ -148,7 +148,7 @@ Pass passChoice(const Match& m, const Side& side, const core::vector3df& at) {
     if (!worthIt)
         return Pass::none;
     for (int i = 0; i < m.scene.pn; ++i)
-        if (distanceToSegment(side.opponents[i]->getPosition(), at, to) < 70)
+        if (distanceToSegment(side.opponents[i]->getPosition(), at, to) < clearLane)
             return Pass::lofted;
     return groundDistance(at, to) > 900 ? Pass::lofted : Pass::ground;
 }

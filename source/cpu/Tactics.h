@@ -40,17 +40,20 @@ Direction dribbleDirection(const Match& m, const Side& side, const irr::core::ve
 // Whether a long kick struck from `at` facing `facing` degrees, aimed
 // `across` the goal (+1 up, -1 down, 0 the middle) where the rules let a
 // shooter aim, would pass between the posts before it comes down.
-// It shoots from no farther than `range` times what the rules make sensible.
+// It shoots from no farther than `range` times what the rules make sensible,
+// and takes a chance on an aim up to `hope` times the goal's width wider
+// than a safe one.
 bool shotGoesIn(const Match& m, const Side& side, const irr::core::vector3df& at, double facing, double range = 1,
-                int across = 0);
+                int across = 0, double hope = 0);
 
 // The side of the goal the side attacks away from its keeper: +1 up, -1 down.
 int awayFromKeeper(const Match& m, const Side& side);
 
 enum class Pass { none, ground, lofted };
-// Whether to pass now, and how: only to a team-mate that the pass would
-// reach, further forward and freer than the holder.
-Pass passChoice(const Match& m, const Side& side, const irr::core::vector3df& at);
+// Whether to pass now, and how: only to a team-mate further forward and
+// freer than the holder.  Along the ground when no opponent stands within
+// `clearLane` of its way, else in the air.
+Pass passChoice(const Match& m, const Side& side, const irr::core::vector3df& at, double clearLane = 70);
 
 // True when a long clearance is wiser than keeping the ball: pressed hard
 // in its own third and facing forward.

@@ -28,6 +28,7 @@ const char* eventName(MatchEvent::Kind kind) {
     case MatchEvent::Kind::parry: return "parry";
     case MatchEvent::Kind::tackleWon: return "tackle_won";
     case MatchEvent::Kind::tackleMissed: return "tackle_missed";
+    case MatchEvent::Kind::interception: return "interception";
     case MatchEvent::Kind::pass: return "pass";
     case MatchEvent::Kind::halfTime: return "half_time";
     case MatchEvent::Kind::fullTime: return "full_time";

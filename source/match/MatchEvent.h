@@ -8,10 +8,10 @@ namespace grallow {
 
 struct MatchEvent {
     enum class Kind { goal, goalKick, corner, throwIn, kickOff, shot, save, parry, tackleWon, tackleMissed, pass,
-                      halfTime, fullTime };
+                      interception, halfTime, fullTime };
     Kind kind;
-    int team;        // the scorer, the team that restarts, kicks off, shoots, saves, tackles or
-                     // passes; 0 for the whistles that end a half
+    int team;        // the scorer, the team that restarts, kicks off, shoots, saves, tackles,
+                     // passes or cuts the ball out; 0 for the whistles that end a half
     irr::u32 tick;   // the tick it happened in
     // A shot's distance from the goal line it was struck at, and whether it
     // would have crossed that line between the posts.
@@ -20,7 +20,8 @@ struct MatchEvent {
 };
 
 // "goal", "goal_kick", "corner", "throw_in", "kick_off", "shot", "save",
-// "parry", "tackle_won", "tackle_missed", "pass", "half_time", "full_time".
+// "parry", "tackle_won", "tackle_missed", "pass", "interception", "half_time",
+// "full_time".
 const char* eventName(MatchEvent::Kind kind);
 
 // "event NAME team T tick N", and for a shot " distance D on_target 0|1".

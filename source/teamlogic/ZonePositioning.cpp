@@ -4,6 +4,7 @@
 
 #include "control/Possession.h"
 #include "control/RulesBook.h"
+#include "teamlogic/CoverHolder.h"
 #include "teamlogic/MovementRule.h"
 #include "teamlogic/TeamLogic.h"
 #include "teamlogic/ZoneTargets.h"
@@ -62,6 +63,10 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
                 unused);
         for (int i = 0; i < players; ++i)
             t2pos[i] = core::vector3df(asTeam1[i].X, 0, -asTeam1[i].Z);
+    }
+    if (rules.defendersCover) {
+        coverHolder(m, 1, players, t1pos);
+        coverHolder(m, 2, players, t2pos);
     }
 
     struct Team {
