@@ -41,7 +41,7 @@ void groundPass(Match& m, Side side) {
     if (receiver >= 0) {
         side.select(receiver);
         const Player* r = side.players[receiver];
-        rollTo(m, side, strayedPass(m, side, s.ballPosition, ahead(side.nodePosition, r->facingangle, 30)));
+        rollTo(m, side, ahead(side.nodePosition, r->facingangle, 30));
         return;
     }
     side.nodePosition = passer->getPosition();

@@ -75,17 +75,6 @@ double kickStray(const Match& m, const Side& side, double turnDegrees, double di
     return side.forward() * (least + mostForTurning * std::fabs(turnDegrees) / maxAimDegrees) * matchDice(m, side);
 }
 
-core::vector3df strayedPass(const Match& m, const Side& side, const core::vector3df& from,
-                            const core::vector3df& target) {
-    if (!rulesBook(m.rules).aimedKicks)
-        return target;
-    const double dx = target.X - from.X, dz = target.Z - from.Z;
-    const double length = std::sqrt(dx * dx + dz * dz);
-    const double turn = kickStray(m, side, 0, length) * degrees;
-    return core::vector3df(f32(from.X + dx * std::cos(turn) + dz * std::sin(turn)), target.Y,
-                           f32(from.Z - dx * std::sin(turn) + dz * std::cos(turn)));
-}
-
 int passAngle(const Match& m, const Side& side) {
     const int facing = side.selectedPlayer()->facingangle;
     if (!rulesBook(m.rules).aimedKicks)

@@ -35,11 +35,6 @@ double kickStray(const Match& m, const Side& side, double turnDegrees, double di
 // apart, so a moment and its mirror image draw alike.
 double matchDice(const Match& m, const Side& side, unsigned salt = 0);
 
-// Where a pass from `from` meant for `target` goes: where the rules let
-// kicks stray, turned about the passer by a stray as for a kick that long.
-irr::core::vector3df strayedPass(const Match& m, const Side& side, const irr::core::vector3df& from,
-                                 const irr::core::vector3df& target);
-
 // The pad a shooter holds to aim across the goal the side attacks: forward,
 // and up (+1), down (-1) or neither (0).
 Pad shotPad(const Side& side, int across);

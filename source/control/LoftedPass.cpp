@@ -53,7 +53,7 @@ void loftedPass(Match& m, Side side) {
     const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition, angle);
     if (receiver >= 0) {
         side.select(receiver);
-        target = strayedPass(m, side, s.ballPosition, ahead(side.nodePosition, side.players[receiver]->facingangle, 30));
+        target = ahead(side.nodePosition, side.players[receiver]->facingangle, 30);
     } else {
         side.nodePosition = passer->getPosition();
         target = ahead(side.nodePosition, angle, 0.3 * m.scene.stat->getLeftLine());

@@ -14,12 +14,15 @@ using namespace irr;
 namespace {
 
 constexpr u32 slideMs = 350, recoveryMs = 700, downMs = 1500, beatenMs = 1500;
+// A slide started with the ball beyond his reach or outside the cone ahead,
+// or from behind the holder, is a lunge: missed, he lies down longer.
+constexpr u32 blindDownMs = 2500;
 constexpr f32 slideSpeed = 430;  // units per second along his heading
 // A slide goes for the ball when it lies near and ahead of him as he
 // starts, and bends after it, this many degrees a second at most, while it
 // stays within the cone ahead of him: a tackle timed at the holder finds
 // the ball, one started far off or facing away does not.
-constexpr f32 bendPerSecond = 300, bendCone = 100, homingRange = 130;
+constexpr f32 bendPerSecond = 300, bendCone = 100, homingRange = 170;
 // He wins the ball when he reaches it, or the holder's feet.
 constexpr f32 ballReach = 36, holderReach = 40;
 // From behind: starting within 60 degrees of straight behind the holder.
@@ -61,9 +64,14 @@ f32 winningReach(const Match& m, const Side& side, const core::vector3df& h, con
 
 // The slide's heading bent toward the ball by at most `most` degrees, if
 // it lies within the cone ahead.
-f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& ball, f32 most) {
+// Degrees from the heading round to the ball.
+f32 offCourse(f32 heading, const core::vector3df& at, const core::vector3df& ball) {
     const f32 toward = std::atan2(ball.X - at.X, ball.Z - at.Z) / degrees;
-    const f32 off = f32(std::remainder(toward - heading, 360.0f));
+    return f32(std::remainder(toward - heading, 360.0f));
+}
+
+f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& ball, f32 most) {
+    const f32 off = offCourse(heading, at, ball);
     if (std::fabs(off) > bendCone)
         return heading;
     return heading + std::fmax(-most, std::fmin(most, off));
@@ -100,8 +108,11 @@ void startSlide(Match& m, Side& side) {
     slide.heading = f32(side.selectedPlayer()->facingangle);
     const Player* holder = side.opponents[side.opponentSelected];
     slide.fromBehind = inHoldersBack(side.nodePosition, teamSide(m, 3 - side.team).nodePosition, holder->facingangle);
-    if (groundDistance(side.nodePosition, m.state.ballPosition) <= homingRange)
-        slide.heading = bentHeading(slide.heading, side.nodePosition, m.state.ballPosition, bendCone);
+    const core::vector3df& ball = m.state.ballPosition;
+    slide.blind = groundDistance(side.nodePosition, ball) > homingRange ||
+                  std::fabs(offCourse(slide.heading, side.nodePosition, ball)) > bendCone;
+    if (!slide.blind)
+        slide.heading = bentHeading(slide.heading, side.nodePosition, ball, bendCone);
     slide.endsAt = m.state.now + slideMs;
 }
 
@@ -144,7 +155,7 @@ void slideOn(Match& m) {
             SlideState& beaten = m.slides[2 - team];
             beaten.recoverUntil = std::max(beaten.recoverUntil, s.now + beatenMs);
         } else if (s.now >= slide.endsAt) {
-            slide.downUntil = s.now + downMs;
+            slide.downUntil = s.now + (slide.blind || slide.fromBehind ? blindDownMs : downMs);
             m.note(MatchEvent::Kind::tackleMissed, team);
         } else {
             continue;

@@ -108,6 +108,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     if (now >= nextMood_) {
         tackling_ = settings_.tackleChance >= 1 || moods_.chance(settings_.tackleChance);
         passing_ = settings_.passChance >= 1 || moods_.chance(settings_.passChance);
+        careful_ = settings_.dribbleCare >= 1 || moods_.chance(settings_.dribbleCare);
         nextMood_ = now + 1000;
     }
     if (me->hasball && !restart) {
@@ -164,9 +165,11 @@ std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& sid
         mark.Z += side.ownEndLine > 0 ? 60.0f : -60.0f;
         return directionToward(at, mark);
     }
-    if (me->hasball)
-        return stuck_ ? directionToward(at, core::vector3df(0, 0, f32(attackedGoal(m, side).line)))
-                      : dribbleDirection(m, side, at);
+    if (me->hasball) {
+        // A careless dribbler runs straight for the goal, into whoever stands there.
+        const core::vector3df goal(0, 0, f32(attackedGoal(m, side).line));
+        return stuck_ || !careful_ ? directionToward(at, goal) : dribbleDirection(m, side, at);
+    }
     // Run to where the ball will be by the time he gets there.
     const core::vector3df ball = m.ball.position;
     const double seconds = std::fmin(interceptSeconds(at, ball, ball_.velocity()), 1.5);

@@ -61,7 +61,7 @@ private:
     // Whether it goes for tackles and plays passes this second, drawn from
     // dice of their own so that the level changes nothing else it draws.
     Random moods_;
-    bool tackling_ = true, passing_ = true;
+    bool tackling_ = true, passing_ = true, careful_ = true;
     irr::u32 nextMood_ = 0;
     // The closest its holder has come to the goal, and since when: a holder
     // who has not come closer for a while is stuck and plays the ball on.

@@ -29,6 +29,9 @@ struct CpuSettings {
     // a crowd.
     double tackleChance = 1;
     double passChance = 1;
+    // The share of seconds in which its dribbler steers round opponents
+    // (else it runs straight for the goal, into whoever stands there).
+    double dribbleCare = 1;
     // How clear of opponents the way of a pass along the ground must look
     // (else it lofts the pass): a careless side plays it into their feet.
     double clearLane = 70;

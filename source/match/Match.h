@@ -96,6 +96,7 @@ struct SlideState {
     int slider = -1;           // the sliding player, or -1
     irr::f32 heading = 0;      // the way he slides, in degrees
     bool fromBehind = false;   // he started in the holder's back
+    bool blind = false;        // he started with the ball out of his reach
     irr::u32 endsAt = 0;       // match time the slide ends
     irr::u32 downUntil = 0;    // the tackler can neither run nor tackle before
     irr::u32 recoverUntil = 0; // nor tackle before

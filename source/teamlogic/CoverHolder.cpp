@@ -24,7 +24,7 @@ void coverHolder(Match& m, int team, int players, core::vector3df* pos) {
         return;
     // Only in his own half: further up, the zones press well enough.
     const core::vector3df ball = m.ball.position;
-    if (std::fabs(ball.Z - f32(side.ownEndLine)) > std::fabs(f32(side.ownEndLine)))
+    if (std::fabs(ball.Z - f32(side.ownEndLine)) > 1.5f * std::fabs(f32(side.ownEndLine)))
         return;
     const int keeper = goalkeeper(m, side);
     int cover = -1;

@@ -37,10 +37,18 @@ TEST(SaveGeometry, ShotsCrossTheLineWhereTheirFlightDoes) {
 }
 
 TEST(SaveGeometry, ADiveNeedsTimeAfterTheKeeperReacted) {
-    const grallow::SaveReach quick = grallow::saveReach(100, 355), slow = grallow::saveReach(600, 355);
+    const grallow::SaveReach quick = grallow::saveReach(100, 355), later = grallow::saveReach(400, 355),
+                             slow = grallow::saveReach(600, 355);
     EXPECT_EQ(quick.standing, quick.diving);
+    EXPECT_EQ(quick.stretch, 0) << "no stretch for a ball he has not seen";
     EXPECT_EQ(slow.standing, quick.standing);
-    EXPECT_GT(slow.diving, slow.standing);
+    EXPECT_GT(later.diving, later.standing);
+    EXPECT_GT(slow.diving, later.diving) << "the longer he has, the farther he dives";
+    EXPECT_GT(slow.stretch, 0);
+    // A narrow goal's keeper reaches less, and stretches far less.
+    const grallow::SaveReach street = grallow::saveReach(600, 100);
+    EXPECT_LT(street.diving, slow.diving);
+    EXPECT_LT(street.stretch / slow.stretch, street.diving / slow.diving);
 }
 
 class FullRules : public test::SimTest {
@@ -108,6 +116,10 @@ TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
         EXPECT_FALSE(m.slides[0].sliding()) << c.from;
         EXPECT_GT(m.slides[0].recoverUntil, m.state.now) << "every slide costs a recovery: " << c.from;
         EXPECT_EQ(m.slides[0].downUntil > m.state.now, !c.wins) << "a miss leaves him down: " << c.from;
+        // Every miss here is a lunge (from behind, facing away, out of reach):
+        // it costs more than the second and a half a near miss does.
+        if (!c.wins)
+            EXPECT_GT(m.slides[0].downUntil - m.state.now, 2000u) << c.from;
     }
 }
 

@@ -114,7 +114,7 @@ std::vector<cpu::CpuSettings> steadyLevels() {
     for (const cpu::Level level : {cpu::Level::easy, cpu::Level::hard}) {
         cpu::CpuSettings s = cpu::settingsOf(level);
         s.aimErrorDegrees = 0;
-        s.tackleChance = s.passChance = s.aimSkill = 1;
+        s.tackleChance = s.passChance = s.aimSkill = s.dribbleCare = 1;
         s.restartPauseMs = 0;
         out.push_back(s);
     }
