@@ -115,9 +115,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
         if (now >= nextAim_) {
             aimError_ = random_.normal() * settings_.aimErrorDegrees;
             if (rulesBook(m.rules).aimedKicks)
-                across_ = moods_.chance(settings_.aimSkill) ? awayFromKeeper(m, side)
-                          : moods_.chance(0.5)              ? 0
-                                                            : -awayFromKeeper(m, side);
+                across_ = moods_.chance(settings_.aimSkill) ? awayFromKeeper(m, side) : 0;
             nextAim_ = now + 1000;
         }
         if (shotGoesIn(m, side, at, me->facingangle + aimError_, settings_.shotRange, across_, settings_.shotHope))

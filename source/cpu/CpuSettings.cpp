@@ -14,11 +14,11 @@ struct LevelEntry {
 // quarter of a second to answer.  The lower levels are slower, aim worse,
 // let holders run and dribble into a crowd.
 const LevelEntry levels[] = {
-    {Level::easy, "easy", {.reactionMs = 750, .steerMs = 300, .aimErrorDegrees = 20, .aimSkill = 0.05,
-                           .tackleChance = 0.2, .passChance = 0.5, .dribbleCare = 0.4, .clearLane = 0, .shotRange = 0.9, .keeperRushWithin = 200}},
-    {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .aimSkill = 0.2,
-                               .tackleChance = 0.3, .passChance = 0.85, .dribbleCare = 0.8, .clearLane = 15, .shotRange = 0.9, .keeperRushWithin = 280}},
-    {Level::hard, "hard", {.aimSkill = 0.6, .tackleChance = 0.45, .clearLane = 25, .shotRange = 0.9}},
+    {Level::easy, "easy", {.reactionMs = 750, .steerMs = 300, .aimErrorDegrees = 20, .aimSkill = 0.15,
+                           .tackleChance = 0.1, .passChance = 0.5, .dribbleCare = 0.4, .clearLane = 0, .shotRange = 0.9, .keeperRushWithin = 200}},
+    {Level::normal, "normal", {.reactionMs = 400, .steerMs = 150, .aimErrorDegrees = 9, .aimSkill = 0.35,
+                               .tackleChance = 0.2, .passChance = 0.85, .dribbleCare = 0.8, .clearLane = 15, .shotRange = 0.9, .keeperRushWithin = 280}},
+    {Level::hard, "hard", {.aimSkill = 0.7, .tackleChance = 0.45, .clearLane = 25, .shotRange = 0.9}},
 };
 
 } // namespace

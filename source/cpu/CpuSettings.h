@@ -22,7 +22,7 @@ struct CpuSettings {
     double aimErrorDegrees = 6;
     // Where the rules let a shooter aim, the share of its shots it aims
     // inside the post away from the keeper; the rest go at the middle of
-    // the goal or at the keeper's post, as often.
+    // the goal, where he stands.
     double aimSkill = 0.8;
     // The share of seconds in which it goes for a tackle it could make, and
     // plays a pass it sees: a slack side lets holders run and dribbles into
