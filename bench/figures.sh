@@ -17,9 +17,10 @@ echo "Halves of $half minutes, seeds 1..$seeds, the computer against itself, $ru
 echo
 echo "| mode | level | goals | shots | on target | goals per shot on target | passes completed of tried | tackles won | corners |"
 echo "|---|---|---|---|---|---|---|---|---|"
+# Kick-offs stop the clock: the run gives the match time to reach full time.
 one() {  # MODE LEVEL SEED: the dump at the end of one whole match
   printf 'rules %s\nlength %s\nmode %s\nseed %s\ncpu t1 on %s\ncpu t2 on %s\nkickoff t%s\nrun %s\ndump\n' \
-      "$rules" "$half" "$1" "$3" "$2" "$2" "$((2 - $3 % 2))" "$(((2 * half * 60 + 20) * 1000))" |
+      "$rules" "$half" "$1" "$3" "$2" "$2" "$((2 - $3 % 2))" "$(((2 * half * 60 + 240) * 1000))" |
     (cd "$root/bin/linux" && "$sim" 2>/dev/null) | tail -1
 }
 export -f one
