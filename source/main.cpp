@@ -63,7 +63,6 @@ struct Session {
     // A pad that joined or left is told of on screen for a while.
     std::wstring notice{};
     u32 noticeUntil = 0;
-    bool saveFailureTold = false;  // a folder that cannot be written is told of once
 };
 
 // Returns whether joystick 0 is there.
@@ -79,7 +78,7 @@ void saveChangedSettings(Session& s) {
     if (!s.menuReceiver.takeSettingsChanged() || s.settingsFile.empty())
         return;
     std::string error;
-    if (!writeSettings(s.settingsFile, s.settings, error) && !std::exchange(s.saveFailureTold, true))
+    if (!writeSettings(s.settingsFile, s.settings, error))
         std::fprintf(stderr, "%s\n", error.c_str());
 }
 
@@ -331,6 +330,10 @@ Request playMatch(Session& s) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a stop signal during start-up ends the game as F12
+    // does, and a reader that goes away (`| head`) costs the lines it
+    // missed, not the game.
+    catchStopSignals();
     const FrameLog::Clock::time_point programStart = FrameLog::Clock::now();
     const CommandLine options = parseCommandLine(argc, argv);
     if (!options.error.empty()) {
@@ -407,7 +410,6 @@ int main(int argc, char** argv) {
     GamePads pads;
     if (!pads.start())
         std::fprintf(stderr, "grallow: no game pads: %s\n", pads.failure().c_str());
-    catchStopSignals();
 
     Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent, pads};
     sound::Sound* music = nullptr;

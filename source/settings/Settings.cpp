@@ -329,6 +329,70 @@ std::string settingsText(const Settings& s) {
     return text;
 }
 
+std::string mergedSettingsText(std::string_view old, const Settings& s) {
+    if (trimmed(old).empty())
+        return settingsText(s);
+    std::vector<std::string> lines;
+    // Where each section the game knows ends in `lines`: missing keys go there.
+    std::vector<std::pair<std::string, std::size_t>> sectionEnds;
+    std::vector<char> written(fields().size());
+    std::string section;
+    for (std::string_view rest = old; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        const std::string_view text = trimmed(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+        if (isTextLine(line) && text.size() >= 2 && text.front() == '[' && text.back() == ']')
+            section = lowered(trimmed(text.substr(1, text.size() - 2)));
+        const std::size_t eq = text.find('=');
+        const bool keyLine = isTextLine(line) && !text.empty() && text.front() != '#' && text.front() != ';' &&
+                             text.front() != '[' && eq != std::string_view::npos;
+        const Field* field = keyLine ? fieldNamed(lowered(trimmed(text.substr(0, eq)))) : nullptr;
+        if (field && (section.empty() || section == field->section)) {
+            char& done = written[std::size_t(field - fields().data())];
+            if (!std::exchange(done, char(1)))
+                lines.push_back(field->key + " = " + field->show(s));
+            // A second line for the same key is dropped: the first now holds it.
+        } else {
+            lines.emplace_back(line);
+        }
+        if (sectionKnown(section)) {
+            if (sectionEnds.empty() || sectionEnds.back().first != section)
+                sectionEnds.emplace_back(section, 0);
+            sectionEnds.back().second = lines.size();
+        }
+    }
+    // A section's missing keys go after its last line; missing sections at the end.
+    std::vector<std::vector<std::string>> added(lines.size() + 1);
+    std::string tail;
+    std::string_view openSection;
+    for (std::size_t i = 0; i < fields().size(); ++i) {
+        if (written[i])
+            continue;
+        const Field& f = fields()[i];
+        const auto at = std::find_if(sectionEnds.rbegin(), sectionEnds.rend(),
+                                     [&](const auto& e) { return e.first == f.section; });
+        const std::string line = f.key + " = " + f.show(s);
+        if (at != sectionEnds.rend()) {
+            added[at->second].push_back(line);
+            continue;
+        }
+        if (openSection != f.section) {
+            openSection = f.section;
+            tail += "\n[" + f.section + "]\n";
+        }
+        tail += line + "\n";
+    }
+    std::string text;
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        for (const std::string& line : added[i])
+            text += line + "\n";
+        if (i < lines.size())
+            text += lines[i] + "\n";
+    }
+    return text + tail;
+}
+
 // A key counts only in its own section, or before the first header; the
 // lines of a section this game does not know are skipped, since they belong
 // to a newer game (whose keys there may well reuse a word such as "camera").

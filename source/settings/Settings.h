@@ -44,4 +44,10 @@ std::string settingsText(const Settings& s);
 // Reads what it can; parseSettings(settingsText(s)).settings == s.
 SettingsRead parseSettings(std::string_view text);
 
+// The text to save over `old` (the file as it was, or empty): `old` with
+// the value of each setting the game knows put in its line, settings it
+// lacks added to their sections, and everything else (comments, sections
+// and keys of a newer game, lines it cannot read) kept as it was.
+std::string mergedSettingsText(std::string_view old, const Settings& s);
+
 } // namespace grallow

@@ -20,9 +20,11 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     // The file could not be opened: what the game says about it, else empty.
-    // Opening never waits (a FIFO nobody reads is refused); a write or the
-    // close that fails later is told of once on standard error, and the log
-    // stops there while the game plays on.
+    // Neither opening nor writing ever waits: a FIFO nobody reads is
+    // refused, and lines a slow reader has not taken wait in a bounded
+    // buffer; those that find it full are dropped, counted and told of once.
+    // A write that fails (the reader gone) is told of once on standard
+    // error, and the log stops there while the game plays on.
     const std::string& problem() const { return problem_; }
 
     // "NAME_ms" with the milliseconds since `since`, and "NAME_cpu_ms" with
@@ -37,11 +39,22 @@ public:
     // that a test can wait for so much game time.
     void matchTime(unsigned seconds);
 
-private:
-    // After a write: a failure is told once and ends the log.
-    void checkWritten(int result);
+    // Lines dropped so far because the reader was too slow.
+    unsigned long dropped() const { return dropped_; }
 
-    std::FILE* file_ = nullptr;
+    // The most bytes kept for a reader that is behind.
+    static constexpr std::size_t mostPending = 64 * 1024;
+
+private:
+    // Queues a line and writes what the reader will take now.
+    void put(const std::string& line);
+    void writePending();
+    // A failure is told once and ends the log.
+    void stop(int error);
+
+    int fd_ = -1;
+    std::string pending_;
+    unsigned long dropped_ = 0;
     std::string path_;
     std::string problem_;
     Clock::time_point programStart_;

@@ -19,6 +19,7 @@ void catchStopSignals() {
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool stopSignalled() { return stopAsked != 0; }

@@ -4,7 +4,9 @@
 // everything is closed as at any other end, the frame log flushed.
 namespace grallow {
 
-// Installs the handlers; call once, after anything that installs its own.
+// Installs the handlers, and has a write to a closed pipe fail instead of
+// killing the game; call first thing (the sound and pad libraries are told
+// to leave signals alone).
 void catchStopSignals();
 
 // True once one of them arrived.

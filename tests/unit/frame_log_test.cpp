@@ -3,8 +3,12 @@
 // written, with the game going on unlogged.
 #include "shell/FrameLog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +77,40 @@ TEST(FrameLog, AFullDiskIsToldOnceAndTheLogStops) {
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "grallow: the frame log /dev/full stops here: No space left on device\n");
+}
+
+// A reader who stops reading never stops the game: lines wait in a bounded
+// buffer, those that find it full are dropped and said once; a reader who
+// goes away ends the log with one line (the game ignores the pipe's signal).
+TEST(FrameLog, AStalledReaderNeverBlocksAndAGoneOneEndsTheLog) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::filesystem::path fifo = std::filesystem::temp_directory_path() / "grallow_frame_log_stalled";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    testing::internal::CaptureStderr();
+    {
+        FrameLog log(fifo.string(), FrameLog::Clock::now());
+        ASSERT_EQ(log.problem(), "");
+        // Far more than the pipe and the buffer hold: a blocking write would
+        // hang here for ever.
+        for (int i = 0; i < 20000; ++i)
+            log.event("event pass team 1 tick " + std::to_string(i));
+        EXPECT_GT(log.dropped(), 0u);
+        char buffer[4096];
+        EXPECT_GT(::read(reader, buffer, sizeof buffer), 0) << "what the reader was given is whole lines from the start";
+        EXPECT_EQ(std::string(buffer, 27), "event pass team 1 tick 0\nev");
+        ::close(reader);
+        log.frame();
+        log.frame();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "grallow: the frame log " + fifo.string() + " is not being read: lines are dropped\n"
+                    "grallow: the frame log " + fifo.string() + " stops here: Broken pipe\n")
+        << said;
+    std::filesystem::remove(fifo);
 }
 
 } // namespace

@@ -118,8 +118,9 @@ TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
         EXPECT_EQ(m.slides[0].downUntil > m.state.now, !c.wins) << "a miss leaves him down: " << c.from;
         // Every miss here is a lunge (from behind, facing away, out of reach):
         // it costs more than the second and a half a near miss does.
-        if (!c.wins)
+        if (!c.wins) {
             EXPECT_GT(m.slides[0].downUntil - m.state.now, 2000u) << c.from;
+        }
     }
 }
 

@@ -72,8 +72,9 @@ TEST(InTheWay, APassThroughADefendersLaneIsCutOut) {
         EXPECT_EQ(m.scene.t1players[1]->hasball, !c.cut) << c.defender;
         EXPECT_EQ(t.noted(grallow::MatchEvent::Kind::interception, 2), c.cut ? 1 : 0) << c.defender;
         // Whoever cuts it out is the one his side steers from then on.
-        if (c.cut)
+        if (c.cut) {
             EXPECT_EQ(m.state.selectedplayer2, 3) << c.defender;
+        }
     }
 }
 

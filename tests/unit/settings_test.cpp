@@ -48,6 +48,15 @@ bool hasControlCharacters(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; });
 }
 
+// Files a save left beside the settings file.
+int temporaries(const fs::path& file) {
+    std::error_code ec;
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(file.parent_path(), ec))
+        n += e.path().filename().string().starts_with(file.filename().string() + ".new");
+    return n;
+}
+
 class SettingsFileTest : public ::testing::Test {
 protected:
     fs::path dir;
@@ -212,7 +221,7 @@ TEST_F(SettingsFileTest, SavingMakesMissingFoldersAndReplacesTheFile) {
         const SettingsRead read = readSettings(path.string());
         EXPECT_EQ(read.settings, s);
         EXPECT_EQ(read.message, "");
-        EXPECT_FALSE(fs::exists(path.string() + ".new"));
+        EXPECT_EQ(temporaries(path), 0);
     }
     EXPECT_EQ(fs::status(dir / "a").permissions() & fs::perms::all, fs::perms::owner_all);
 }
@@ -258,8 +267,67 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAndNoTemporary) {
         EXPECT_TRUE(error.starts_with("grallow: " + path + ": ")) << error;
         EXPECT_FALSE(hasControlCharacters(error)) << error;
         EXPECT_EQ(snapshot(path), before);
-        EXPECT_FALSE(fs::exists(path + ".new"));
+        EXPECT_EQ(temporaries(path), 0);
     }
+}
+
+// What the game does not know stays in the file, where it was; a link to
+// the file (a dotfiles folder) stays a link, and the file it names is saved.
+TEST_F(SettingsFileTest, SavingKeepsCommentsUnknownSectionsAndLinks) {
+    const std::string mine = "# my own note\n[match]\n# about the level\ndifficulty = normal\nfuture = 3\n\n[newer]\ncamera = far\n";
+    fs::create_directories(dir / "dotfiles");
+    writeBytes(dir / "dotfiles" / "grallow.ini", mine);
+    fs::create_directories(dir / "grallow");
+    const fs::path link = dir / "grallow" / "settings.ini";
+    fs::create_symlink("../dotfiles/grallow.ini", link);
+    std::string error;
+    ASSERT_TRUE(writeSettings(link.string(), someChanged, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    const std::string saved = test::bytesOf<std::string>(dir / "dotfiles" / "grallow.ini");
+    for (const char* kept : {"# my own note\n", "# about the level\n", "future = 3\n", "[newer]\ncamera = far\n"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in:\n" << saved;
+    EXPECT_NE(saved.find("difficulty = easy\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("difficulty = normal"), std::string::npos) << saved;
+    EXPECT_EQ(readSettings(link.string()).settings, someChanged);
+    EXPECT_EQ(temporaries(dir / "dotfiles" / "grallow.ini"), 0);
+}
+
+// Nothing put where a save's temporary file used to go (a FIFO nobody
+// reads) can make it wait, and two games saving at once never tear the file.
+TEST_F(SettingsFileTest, TwoGamesSavingAtOnceLeaveAWholeFile) {
+    const fs::path path = dir / "settings.ini";
+    ASSERT_EQ(::mkfifo((path.string() + ".new").c_str(), 0600), 0);
+    std::string error;
+    ASSERT_TRUE(writeSettings(path.string(), someChanged, error)) << error;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            bool all = true;
+            for (int i = 0; i < 500; ++i) {
+                std::string ignored;
+                all = writeSettings(path.string(), (i + c) % 2 ? someChanged : allChanged, ignored) && all;
+            }
+            ::_exit(all ? 0 : 1);
+        }
+    }
+    int reads = 0;
+    for (bool running = true; running;) {
+        const SettingsRead read = readSettings(path.string());
+        ASSERT_EQ(read.message, "") << "read " << reads;
+        ASSERT_TRUE(read.settings == someChanged || read.settings == allChanged) << settingsText(read.settings);
+        ++reads;
+        running = false;
+        for (const pid_t child : children)
+            running = running || ::waitpid(child, nullptr, WNOHANG) == 0;
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_GT(reads, 1);
+    EXPECT_EQ(readSettings(path.string()).message, "");
 }
 
 // A save cut short at any moment leaves one whole file or the other.
