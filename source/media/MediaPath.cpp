@@ -13,8 +13,12 @@ std::string root = "../../media/";
 // A folder named media is not enough (seen from a home folder, ../../media
 // is the system's /media): it must hold the game's files.
 bool isMediaFolder(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p / mediaMarker, ec);
+    int found = 0;
+    for (const char* marker : mediaMarkers) {
+        std::error_code ec;
+        found += fs::is_regular_file(p / marker, ec);
+    }
+    return found >= 2;
 }
 } // namespace
 
@@ -51,7 +55,10 @@ bool locateMedia(const std::string& executablePath, std::vector<std::string>& tr
 }
 
 std::string missingMediaMessage(const std::vector<std::string>& tried) {
-    std::string line = std::string("no media folder found: none of these holds ") + mediaMarker + ":";
+    std::string files;
+    for (const char* marker : mediaMarkers)
+        files += (files.empty() ? "" : ", ") + std::string(marker);
+    std::string line = "no media folder found: none of these holds the game's files (" + files + "):";
     for (std::size_t i = 0; i < tried.size(); ++i)
         line += (i ? ", " : " ") + tried[i];
     return line;

@@ -8,8 +8,11 @@
 
 namespace grallow {
 
-// The file every media folder holds; a folder without it does not count.
-inline constexpr const char* mediaMarker = "skydome.jpg";
+// Files every media folder holds.  A folder counts when it holds at least
+// two of them, so that one file lost or damaged does not hide the rest
+// (it is named and left out, as any other).
+inline constexpr const char* mediaMarkers[] = {"skydome.jpg", "stad.wav", "duduk.wav",
+                                               "dekme.wav",   "trovik.b3d", "fontlucida.png"};
 
 // The program's real path (/proc/self/exe), whatever the way it was
 // started; `argv0` only where the system cannot tell.
@@ -22,7 +25,7 @@ std::string executablePath(const char* argv0);
 // every folder looked in.
 bool locateMedia(const std::string& executablePath, std::vector<std::string>& tried);
 
-// The one line that says the media are missing: the file looked for and
+// The one line that says the media are missing: the files looked for and
 // every folder tried.
 std::string missingMediaMessage(const std::vector<std::string>& tried);
 

@@ -17,6 +17,8 @@ bool startsWith(const Bytes& b, const char* text) {
 // SDL_mixer's for streamed music), with fields that agree.  Either refuses
 // the rest with a line of its own, or plays silence with none.  ADPCM and
 // 64-bit float are left out: one of the two cannot read them.
+constexpr std::uint32_t lowestRate = 8000, highestRate = 192000;
+
 Problem wavFormatProblem(const Bytes& b, std::size_t at, std::size_t length) {
     if (length < 16)
         return damaged("bogus WAVE format chunk of " + std::to_string(length) + " bytes");
@@ -26,6 +28,11 @@ Problem wavFormatProblem(const Bytes& b, std::size_t at, std::size_t length) {
     if (tag == 0xFFFE) { // extensible: the real format opens the sub-format's GUID
         if (length < 40)
             return damaged("extensible WAVE format chunk of " + std::to_string(length) + " bytes (40)");
+        // The sub-format is a GUID: the format's number, then the tail every
+        // standard one shares.  The mixer plays no other.
+        static const std::uint8_t standardTail[14] = {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+        if (std::memcmp(&b[at + 26], standardTail, sizeof standardTail) != 0)
+            return damaged("extensible WAVE with a sub-format the sound engine cannot play");
         tag = le16(&b[at + 24]);
     }
     enum { Integer, Float, Law } kind;
@@ -38,8 +45,12 @@ Problem wavFormatProblem(const Bytes& b, std::size_t at, std::size_t length) {
     }
     if (channels < 1 || channels > 8)
         return damaged("WAVE of " + std::to_string(channels) + " channels (1 to 8)");
-    if (rate < 1 || rate > 384000)
-        return damaged("WAVE at " + std::to_string(rate) + " samples a second (1 to 384000)");
+    // Converting a rate far from the device's costs the mixer time and
+    // memory out of all proportion (a sound at 4 a second would be blown up
+    // eleven thousand times when it is first played).
+    if (rate < lowestRate || rate > highestRate)
+        return damaged("WAVE at " + std::to_string(rate) + " samples a second (" + std::to_string(lowestRate) + " to " +
+                       std::to_string(highestRate) + ")");
     const bool bitsFit = kind == Integer ? bits == 8 || bits == 16 || bits == 24 || bits == 32
                          : kind == Float ? bits == 32
                                          : bits == 8;
@@ -84,6 +95,9 @@ Problem wavProblem(const Bytes& b) {
                 return problem;
             format = true;
         }
+        // The mixer reads the format before the sound it describes.
+        if (tag == "data" && !format)
+            return damaged("WAVE data before its format");
         data = data || tag == "data";
         pos += 8 + length + (length & 1); // chunks are padded to even lengths
     }

@@ -144,8 +144,9 @@ TEST(MediaFieldDamage, AWaveFormatNoEngineCouldPlayIsRefused) {
         {F::Tag, 0xFFFF, "WAVE format 0xFFFF, which the sound engine cannot play"},
         {F::Channels, 0, "WAVE of 0 channels (1 to 8)"},
         {F::Channels, 255, "WAVE of 255 channels (1 to 8)"},
-        {F::Rate, 0, "WAVE at 0 samples a second (1 to 384000)"},
-        {F::Rate, 1000000, "WAVE at 1000000 samples a second (1 to 384000)"},
+        {F::Rate, 0, "WAVE at 0 samples a second (8000 to 192000)"},
+        {F::Rate, 4, "WAVE at 4 samples a second (8000 to 192000)"},
+        {F::Rate, 1000000, "WAVE at 1000000 samples a second (8000 to 192000)"},
         {F::Bits, 0, "integer WAVE of 0 bits a sample"},
         {F::Bits, 12, "integer WAVE of 12 bits a sample"},
         {F::Bits, 64, "integer WAVE of 64 bits a sample"},
@@ -192,6 +193,15 @@ test::ByteVec wave(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate
     return b;
 }
 
+// The same WAVE with its data chunk moved before its format chunk.
+test::ByteVec dataFirst(const test::ByteVec& b) {
+    const std::size_t fmtEnd = 12 + 8 + (b[16] | b[17] << 8);
+    test::ByteVec out(b.begin(), b.begin() + 12);
+    out.insert(out.end(), b.begin() + fmtEnd + (fmtEnd & 1), b.end());
+    out.insert(out.end(), b.begin() + 12, b.begin() + fmtEnd);
+    return out;
+}
+
 // WAVE_FORMAT_EXTENSIBLE's extra bytes, naming the real format `sub`.
 test::ByteVec extensible(std::uint16_t validBits, std::uint16_t sub) {
     test::ByteVec e(24, 0);
@@ -216,7 +226,7 @@ TEST(MediaFieldDamage, EveryWaveFormatTheEngineReadsPassesAndNoOther) {
         {"8-bit PCM", wave(1, 1, 8000, 8, 1, 8000), nullptr},
         {"16-bit PCM", wave(1, 2, 44100, 16, 4, 176400), nullptr},
         {"24-bit PCM", wave(1, 2, 48000, 24, 6, 288000), nullptr},
-        {"32-bit PCM", wave(1, 8, 384000, 32, 32, 12288000), nullptr},
+        {"32-bit PCM", wave(1, 8, 192000, 32, 32, 6144000), nullptr},
         {"32-bit float", wave(3, 2, 44100, 32, 8, 352800), nullptr},
         {"A-law", wave(6, 1, 8000, 8, 1, 8000), nullptr},
         {"mu-law", wave(7, 2, 8000, 8, 2, 16000), nullptr},
@@ -232,6 +242,15 @@ TEST(MediaFieldDamage, EveryWaveFormatTheEngineReadsPassesAndNoOther) {
          "WAVE format 0x0055, which the sound engine cannot play"},
         {"extensible without its extra bytes", wave(0xFFFE, 2, 44100, 16, 4, 176400),
          "extensible WAVE format chunk of 16 bytes"},
+        {"extensible with an odd sub-format",
+         [] {
+             test::ByteVec e = extensible(16, 1);
+             e[20] ^= 0xFF;  // the GUID's tail
+             return wave(0xFFFE, 2, 44100, 16, 4, 176400, e);
+         }(),
+         "extensible WAVE with a sub-format the sound engine cannot play"},
+        {"4 samples a second", wave(1, 1, 4, 16, 2, 8), "WAVE at 4 samples a second (8000 to 192000)"},
+        {"the data before the format", dataFirst(wave(1, 2, 44100, 16, 4, 176400)), "WAVE data before its format"},
     };
     soundtest::ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
     soundtest::QuietSdlLog quiet;

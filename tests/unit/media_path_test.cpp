@@ -25,6 +25,7 @@ protected:
     void makeMedia(const fs::path& dir) {
         fs::create_directories(dir);
         std::ofstream(dir / "skydome.jpg") << "sky";
+        std::ofstream(dir / "stad.wav") << "crowd";
     }
     void TearDown() override {
         fs::current_path(saved);
@@ -54,6 +55,18 @@ TEST_F(MediaPathTest, FallsBackToTheFolderBesideTheProgram) {
     EXPECT_EQ(fs::canonical(grallow::mediaFile("")), fs::canonical(home / "game" / "media"));
 }
 
+// One file lost, or a folder in its place, does not hide the rest.
+TEST_F(MediaPathTest, OneMissingFileDoesNotHideTheFolder) {
+    makeMedia(home / "game" / "media");
+    std::ofstream(home / "game" / "media" / "dekme.wav") << "kick";
+    fs::remove(home / "game" / "media" / "skydome.jpg");
+    fs::create_directory(home / "game" / "media" / "skydome.jpg");
+    fs::current_path(home / "elsewhere" / "deep");
+    std::vector<std::string> searched;
+    ASSERT_TRUE(grallow::locateMedia((home / "game/bin/linux/grallow").string(), searched));
+    EXPECT_EQ(fs::canonical(grallow::mediaFile("")), fs::canonical(home / "game" / "media"));
+}
+
 TEST_F(MediaPathTest, AnInstalledGameFindsItsSharedData) {
     fs::create_directories(home / "usr" / "games");
     makeMedia(home / "usr" / "share" / "grallow");
@@ -68,7 +81,7 @@ TEST_F(MediaPathTest, SaysWhereItLookedWhenThereIsNone) {
     std::vector<std::string> searched;
     EXPECT_FALSE(grallow::locateMedia((home / "game/bin/linux/grallow").string(), searched));
     const std::string message = grallow::missingMediaMessage(searched);
-    EXPECT_NE(message.find("skydome.jpg"), std::string::npos) << message;
+    EXPECT_NE(message.find("the game's files (skydome.jpg, stad.wav"), std::string::npos) << message;
     EXPECT_NE(message.find((home / "media").string()), std::string::npos) << message;
     EXPECT_NE(message.find((home / "game" / "media").string()), std::string::npos) << message;
     EXPECT_NE(message.find((home / "game" / "bin" / "share" / "grallow").string()), std::string::npos) << message;
@@ -95,7 +108,7 @@ TEST_F(MediaPathTest, TheGameStartedThroughPathFindsItsMedia) {
         const test::ProcessResult r = test::runProcess("cd " + (home / "elsewhere").string() + " && DISPLAY= PATH=" +
                                                        c.folder.string() + ":$PATH grallow 2>&1");
         EXPECT_EQ(r.exitCode, 1) << r.out;
-        EXPECT_EQ(r.out.find("grallow: no media folder found: none of these holds skydome.jpg"),
+        EXPECT_EQ(r.out.find("grallow: no media folder found: none of these holds the game's files"),
                   c.finds ? std::string::npos : 0u)
             << c.folder << ": " << r.out;
     }
