@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Playing alone: without a joystick the computer plays team 2.  The game says
 # so on standard error (standard output keeps only the joystick report);
-# team 1 kicks off with a tap on S and does nothing more, and the computer
-# wins the ball and scores (game time runs four times as fast, to spare the
+# team 1 kicks off with a tap on S and does nothing more than take its
+# restarts, and the computer wins the ball and scores (game time runs four times as fast, to spare the
 # wait).  F12 ends the game with exit 0.
 set -uo pipefail
 game="$1"
@@ -25,9 +25,22 @@ focus "$win"
 kickoff="$E2E_OUT/alone_kickoff.png"
 wait_text "$win" "$kickoff" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "the match does not show 0 - 0"
 
-press_key "$win" s  # the kick-off; team 1 does nothing more
-wait_log "$win" "$log" '^event goal team 2 ' 90 ||
-  fail "the computer did not score in 90 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
+press_key "$win" s  # the kick-off; team 1 does nothing more but take its restarts
+# A shot that misses gives team 1 a goal kick, which only team 1 can take.
+taken=0
+until grep -qE '^event goal team 2 ' "$log"; do
+  played=$(awk '$1 == "match_s" { s = $2 } END { print s + 0 }' "$log")
+  [ "$played" -lt 300 ] && kill -0 "$pid" 2>/dev/null ||
+    fail "the computer did not score in 300 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
+  restarts=$(grep -cE '^event (goal_kick|throw_in|corner) team 1 ' "$log")
+  if [ "$restarts" -gt "$taken" ]; then
+    taken=$restarts
+    sleep 1.5  # the restart is set up before it can be taken
+    press_key "$win" a
+  fi
+  focus "$win"
+  sleep 0.2
+done
 scored="$E2E_OUT/alone_red_scored.png"
 wait_text "$win" "$scored" "$SCORE_BOX" 'Red: ?[1-9]' 7 ||
   fail "the score box does not show Red's goal: $(read_text "$scored" "$SCORE_BOX" 7 | tr '\n' '|')"
