@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -25,7 +26,8 @@ FrameLog::~FrameLog() {
     if (fd_ < 0)
         return;
     writePending();
-    dropped_ += pending_.empty() ? 0 : 1;
+    // What the reader never took is lost too.
+    dropped_ += std::count(pending_.begin(), pending_.end(), '\n');
     if (dropped_)
         std::fprintf(stderr, "grallow: the frame log %s lost %lu lines: its reader was too slow\n", path_.c_str(),
                      dropped_);
