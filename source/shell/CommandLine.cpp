@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pitch/GroundCatalogue.h"
+#include "shell/ShownText.h"
 
 namespace grallow {
 
@@ -148,12 +149,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                 break;
         }
         if (!option) {
-            line.error = "unknown option '" + std::string(arg) + "' (try --help)";
+            line.error = "unknown option '" + shownText(arg) + "' (try --help)";
             return line;
         }
         if (!option->read(value, line)) {
             line.error = std::string(option->name) + " takes " + std::string(option->takes) + ", not '" +
-                         std::string(value) + "'";
+                         shownText(value) + "'";
             return line;
         }
     }

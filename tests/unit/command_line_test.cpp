@@ -118,9 +118,16 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--max-fps", "1001"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '1001'"},
         {{"--rules", "fifa"}, "--rules takes full or designed, not 'fifa'"},
         {{"--difficulty", "medium"}, "--difficulty takes easy, normal or hard, not 'medium'"},
+        // What is echoed cannot drive the terminal, and stays short.
+        {{"--rules", "\x1b[2Jfull"}, "--rules takes full or designed, not '\\x1B[2Jfull'"},
+        {{"--\x1b]0;owned\x07"}, "unknown option '--\\x1B]0;owned\\x07' (try --help)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.args).error, c.error);
+    const std::string huge(100000, 'x');
+    const std::string said = parse({"--seed", huge.c_str()}).error;
+    EXPECT_LT(said.size(), 200u) << said.size();
+    EXPECT_TRUE(said.ends_with("xxx...'")) << said.substr(0, 200);
 }
 
 TEST(Team2Control, TheComputerPlaysWhenAskedOrWhenNoJoystickIsThere) {

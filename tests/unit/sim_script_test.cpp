@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "ProcessRun.h"
 #include "match/Match.h"
 
@@ -63,12 +66,24 @@ TEST(SimScript, BadLinesStopTheRunNamingTheLine) {
         {"dt 3600000\nframes 2000\n", "script line 2: the match clock would pass 46 days"},
         {"cpu t2 maybe\n", "script line 1: expected on or off, got 'maybe'"},
         {"seed -1\n", "script line 1: '-1' is not a whole number from 0 to 4294967295"},
+        {"\x1b[2J\n", "script line 1: unknown command '\\x1B[2J'"},
     };
     for (const Case& c : cases) {
         const test::ProcessResult r = runSim(c.script, "2>&1 >/dev/null");
         EXPECT_EQ(r.exitCode, 2) << c.script;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " said: " << r.out;
     }
+}
+
+// A line too long for any script is refused without being kept or echoed.
+TEST(SimScript, AnOverlongLineIsRefused) {
+    const std::string file = ::testing::TempDir() + "grallow_long_line.sim";
+    std::ofstream(file) << "dump\n" << std::string(200000, 'x') << "\ndump\n";
+    const test::ProcessResult r = test::runProcess(std::string(GRALLOW_SIM) + " 2>&1 >/dev/null <" + file);
+    std::remove(file.c_str());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("script line 2: longer than 65536 bytes\n"), std::string::npos) << r.out.substr(0, 300);
+    EXPECT_LT(r.out.size(), 400u);
 }
 
 TEST(SimScript, AScriptMustBeAReadableFile) {

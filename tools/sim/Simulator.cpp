@@ -19,6 +19,7 @@
 #include "shell/MatchClock.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "shell/ShownText.h"
 #include "sound/CheckedSoundEngine.h"
 #include "sound/SoundEngine.h"
 #include "ui/FindElement.h"
@@ -574,10 +575,39 @@ void Simulator::execute(const std::vector<std::string>& w) {
     }
 }
 
+namespace {
+
+// No script line is longer; a longer one is refused without being kept.
+constexpr std::size_t longestLine = 64 * 1024;
+
+// The next line of the script, without its newline; false at the end.  A
+// line over the bound is read to its end but kept only as far as the bound
+// (one byte more, to tell).
+bool nextLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (line.size() <= longestLine)
+            line += char(c);
+    }
+    return any;
+}
+
+} // namespace
+
 int Simulator::run(std::istream& script) {
     int lineNumber = 0;
-    for (std::string line; std::getline(script, line);) {
+    for (std::string line; nextLine(script, line);) {
         ++lineNumber;
+        if (line.size() > longestLine) {
+            out_.flush();
+            std::cerr << "script line " << lineNumber << ": longer than " << longestLine << " bytes\n";
+            return 2;
+        }
         try {
             const std::vector<std::string> words = split(line);
             if (words.empty())
@@ -589,7 +619,7 @@ int Simulator::run(std::istream& script) {
                 break;
         } catch (const ScriptError& e) {
             out_.flush();
-            std::cerr << "script line " << lineNumber << ": " << e.what() << '\n';
+            std::cerr << "script line " << lineNumber << ": " << grallow::shownText(e.what(), 300) << '\n';
             return 2;
         }
         if (expectationFailed_) {
