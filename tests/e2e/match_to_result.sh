@@ -47,9 +47,7 @@ pause="$E2E_OUT/rematch_menu.png"
 wait_text "$win" "$pause" 100x32+10+260 "Main Menu" 7 || fail "the in-game menu has no Main Menu"
 click_at "$win" 60 276  # Main Menu
 question="$E2E_OUT/main_menu_question.png"
-sleep 0.5
-screenshot "$win" "$question"
-read_text "$question" 320x110+480+328 6 | grep -qF "End this match" || fail "Main Menu did not ask first"
+wait_text "$win" "$question" 320x110+480+328 "End this match" 6 || fail "Main Menu did not ask first"
 press_key "$win" Return  # Yes
 wait_text "$win" "$E2E_OUT/back_in_menu.png" 100x32+10+300 "For Fun" 7 || fail "Main Menu did not come back to the start menu"
 

@@ -15,8 +15,7 @@ log="$E2E_OUT/remapped_frames.log"
 start_game "$game" --ground 1 --team2 cpu --rules designed --length endless --frame-log "$log"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
 press_key "$win" s
-sleep 2
-focus "$win"
+play_for "$win" "$log" 2
 grep -q '^event kick_off' "$log" && fail "S still kicked off after it was moved to Q"
 press_key "$win" q
 wait_log "$win" "$log" '^event kick_off team 1 ' 10 || fail "Q did not kick off"

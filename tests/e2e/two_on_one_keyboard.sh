@@ -12,27 +12,25 @@ start_game "$game" --ground 1 --team2 keyboard --rules designed --length endless
 wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
 grep -qF "W, A, S, D run" "$E2E_OUT/stderr.txt" || fail "the game does not say who plays on which keys"
 
-hold() {  # SECONDS KEY...: holds the keys together, then lets them go
+hold() {  # SECONDS KEY...: holds the keys together for about SECONDS of play, then lets them go
   local seconds="$1"; shift
   focus "$win"
   xdotool keydown --window "$win" "$@"
-  sleep "$seconds"
+  play_for "$win" "$log" "$seconds"
   xdotool keyup --window "$win" "$@"
 }
 
 press_key "$win" j
 wait_log "$win" "$log" '^event kick_off team 1 ' 10 || fail "J did not kick off for Blue"
-sleep 0.5
-hold 4.5 Left w
+hold 5 Left w
 press_key "$win" l
 wait_log "$win" "$log" '^event goal team 1 ' 20 ||
   fail "Blue's shot on L did not score: $(grep -E '^event' "$log" | tail -4 | tr '\n' '|')"
 
-sleep 5  # the celebration
+play_for "$win" "$log" 6  # the celebration
 press_key "$win" f
 wait_log "$win" "$log" '^event kick_off team 2 ' 10 || fail "F did not kick off for Red"
-sleep 0.5
-hold 4.5 d Down
+hold 5 d Down
 press_key "$win" h
 wait_log "$win" "$log" '^event goal team 2 ' 20 ||
   fail "Red's shot on H did not score: $(grep -E '^event' "$log" | tail -4 | tr '\n' '|')"

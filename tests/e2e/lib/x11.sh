@@ -141,7 +141,8 @@ read_text() {
 # time, in case a screen change took the focus away.
 wait_text() {
   local win="$1" png="$2" area="$3" pattern="$4" psm="${5:-6}"
-  for _ in $(seq 10); do
+  # Patient: on a busy machine a screen may take many seconds to come.
+  for _ in $(seq 30); do
     focus "$win"
     screenshot "$win" "$png" && read_text "$png" "$area" "$psm" | grep -qE -- "$pattern" && return 0
     sleep 1
@@ -194,4 +195,12 @@ start_game() {
 # Prints how different two pictures of the same size are (0 same .. 1).
 picture_difference() {
   compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'
+}
+
+# Waits until the match has played SECONDS more whole seconds, as its frame
+# log counts them (match_s): game time, however busy the machine is.
+play_for() {
+  local win="$1" log="$2" seconds="$3" from
+  from=$(awk '$1 == "match_s" { s = $2 } END { print s + 0 }' "$log" 2>/dev/null)
+  wait_log "$win" "$log" "^match_s $((from + seconds))\$" $((from + seconds))
 }
