@@ -79,16 +79,28 @@ f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& b
 
 } // namespace
 
-bool inHoldersBack(const core::vector3df& at, const core::vector3df& holderAt, int holderFacing) {
+bool inHoldersBack(const core::vector3df& at, const core::vector3df& holderAt, double front) {
     const f32 dx = at.X - holderAt.X, dz = at.Z - holderAt.Z;
     const f32 d = std::sqrt(dx * dx + dz * dz);
-    const f32 a = f32(holderFacing) * degrees;
+    const f32 a = f32(front) * degrees;
     return d > 0 && -(dx * std::sin(a) + dz * std::cos(a)) > behindCosine * d;
 }
 
-bool slideFromBehind(const Match&, const Side& side, const core::vector3df& at) {
+namespace {
+
+// The way the holder at `holderAt` shields the ball: toward it, when it
+// lies apart from him, else the way he faces.
+double holdersFront(const Match& m, const Player* holder, const core::vector3df& holderAt) {
+    const core::vector3df& ball = m.state.ballPosition;
+    const f32 dx = ball.X - holderAt.X, dz = ball.Z - holderAt.Z;
+    return dx * dx + dz * dz < 1 ? double(holder->facingangle) : std::atan2(dx, dz) / degrees;
+}
+
+} // namespace
+
+bool slideFromBehind(const Match& m, const Side& side, const core::vector3df& at) {
     const Player* holder = side.opponents[side.opponentSelected];
-    return inHoldersBack(at, holder->getPosition(), holder->facingangle);
+    return inHoldersBack(at, holder->getPosition(), holdersFront(m, holder, holder->getPosition()));
 }
 
 void tackleAtOnce(Match& m, Side& side) {
@@ -107,7 +119,8 @@ void startSlide(Match& m, Side& side) {
     slide.slider = side.selected;
     slide.heading = f32(side.selectedPlayer()->facingangle);
     const Player* holder = side.opponents[side.opponentSelected];
-    slide.fromBehind = inHoldersBack(side.nodePosition, teamSide(m, 3 - side.team).nodePosition, holder->facingangle);
+    const core::vector3df holderAt = teamSide(m, 3 - side.team).nodePosition;
+    slide.fromBehind = inHoldersBack(side.nodePosition, holderAt, holdersFront(m, holder, holderAt));
     const core::vector3df& ball = m.state.ballPosition;
     slide.blind = groundDistance(side.nodePosition, ball) > homingRange ||
                   std::fabs(offCourse(slide.heading, side.nodePosition, ball)) > bendCone;

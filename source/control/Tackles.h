@@ -10,10 +10,12 @@
 namespace grallow {
 
 // Whether a tackler at `at` stands in the holder's back: within 60 degrees
-// of straight behind him.
-bool inHoldersBack(const irr::core::vector3df& at, const irr::core::vector3df& holderAt, int holderFacing);
+// of straight away from `front` (the way he faces, in degrees).
+bool inHoldersBack(const irr::core::vector3df& at, const irr::core::vector3df& holderAt, double front);
 // Whether a slide by the side's player at `at` would come at the other
-// side's selected player from behind, where it fails.
+// side's selected player from behind, where it fails.  His front is where
+// the ball lies at his feet: a holder standing still with the ball beside
+// him can be tackled from that side, whichever way he turned.
 bool slideFromBehind(const Match& m, const Side& side, const irr::core::vector3df& at);
 
 // The tackle as first made: within 100 of the ball, it is won at once.

@@ -24,4 +24,12 @@ void catchStopSignals() {
 
 bool stopSignalled() { return stopAsked != 0; }
 
+namespace {
+
+// Before anything else of the program's own runs (the libraries it loads
+// come first): a signal in the first moments of start-up is caught too.
+[[gnu::constructor(101)]] void catchFromTheStart() { catchStopSignals(); }
+
+} // namespace
+
 } // namespace grallow

@@ -40,13 +40,21 @@ wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code with a FIFO as frame log was $code"
 [ "$(grep -c "frame log" "$E2E_OUT/stderr.txt")" = 1 ] || fail "no single line about the FIFO: $(cat "$E2E_OUT/stderr.txt")"
 rm -f "$fifo"
-# A stop signal while the game is still starting.
+# A stop signal while the game is still starting.  Until the system has
+# loaded the program and its libraries no code of its own runs to catch
+# one: on a busy machine that can outlast the first moment, so the signal
+# waits for that (the kernel's SigCgt mask says when).
+catches_term() {
+  local mask; mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
 for after in 0.05 0.15 0.3 0.5; do
   no_game_window || fail "the window of the game before is still there"
   "$game" --ground street >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   early=$!
   E2E_PIDS+=($early)
   sleep "$after"
+  for _ in $(seq 100); do catches_term "$early" && break; sleep 0.05; done
   kill -TERM "$early"
   wait_exit "$early"; code=$exit_code
   [ "$code" = 0 ] || fail "exit code after SIGTERM $after s into start-up was $code"

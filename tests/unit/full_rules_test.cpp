@@ -94,6 +94,9 @@ TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
         {"behind", 0, 120, 180, 180, false},
         {"the side, facing away", -80, 0, 270, 180, false},
         {"out of reach", 0, -400, 0, 180, false},
+        // A holder standing still who turned his back on the ball beside
+        // him shields nothing: from the ball's side the slide wins.
+        {"the ball's side, the holder turned from it", 0, -150, 0, 0, true},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
