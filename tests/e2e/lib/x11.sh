@@ -58,8 +58,11 @@ no_game_window() {
 # Waits up to 20 s until the window's title contains the text.
 wait_title() {
   local id="$1" text="$2"
-  for _ in $(seq 200); do
+  for i in $(seq 200); do
     xdotool getwindowname "$id" 2>/dev/null | grep -qF -- "$text" && return 0
+    # The game draws only while its window has the focus, which a window
+    # mapped anew (a screen that changes whether it may be resized) loses.
+    [ $((i % 10)) = 0 ] && focus "$id"
     sleep 0.1
   done
   return 1
