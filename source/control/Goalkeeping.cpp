@@ -6,6 +6,7 @@
 
 #include "control/BallFlight.h"
 #include "control/KickAim.h"
+#include "control/Possession.h"
 #include "match/RestartSide.h"
 #include "match/Side.h"
 
@@ -70,23 +71,12 @@ f32 groundSpeed(const BallFlight& f) {
 }
 
 void hold(Match& m, Side& side, int keeper) {
-    MatchState& s = m.state;
     Player* k = side.players[keeper];
-    for (int team = 1; team <= 2; ++team) {
-        const Side any = teamSide(m, team);
-        for (int i = 0; i < m.scene.pn; ++i)
-            any.players[i]->hasball = false;
-    }
-    k->hasball = true;
     k->facingangle = side.attackAngle;
     k->setRotation(core::vector3df(0, f32(k->facingangle), 0));
-    side.selected = keeper;
+    giveBallAtFeet(m, side, keeper);
     m.keepers[side.team - 1].inHands = keeper;
-    m.keepers[side.team - 1].inHandsSince = s.now;
-    m.ball.land();
-    m.ball.position = ahead(k->getPosition(), k->facingangle, 30);
-    m.ball.position.Y = 0;
-    s.pressedby = 0;
+    m.keepers[side.team - 1].inHandsSince = m.state.now;
 }
 
 // Off the keeper's hands and wide of the near post: it crosses the end line

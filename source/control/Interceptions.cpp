@@ -7,6 +7,7 @@
 #include "control/Goalkeeping.h"
 #include "control/KickAim.h"
 #include "control/Possession.h"
+#include "control/Tackles.h"
 #include "match/Side.h"
 
 namespace grallow {
@@ -23,8 +24,6 @@ constexpr f32 pathReach = 16;
 // In the first part of a kick through the air the ball comes too hard to
 // stop: it bounces off the man in its way, this far.
 constexpr f32 blockedShare = 0.5f, bounceLeast = 120, bounceMore = 200;
-// The side that lost the ball this way cannot win it straight back.
-constexpr u32 beatenMs = 1500;
 
 // The players who can cut the ball out: neither the one the side steers nor
 // its keeper, nor anyone while the side is still off balance.
@@ -57,22 +56,11 @@ int firstInPath(const Match& m, const Side& side, const core::vector3df& a, cons
     return best;
 }
 
-// Player i of the side has the ball at his feet, and his side steers him.
+// Player i of the side wins the ball: at his feet, and the other side
+// cannot win it straight back.
 void takeAtFeet(Match& m, Side& side, int i) {
-    for (int team = 1; team <= 2; ++team) {
-        const Side any = teamSide(m, team);
-        for (int j = 0; j < m.scene.pn; ++j)
-            any.players[j]->hasball = false;
-    }
-    Player* p = side.players[i];
-    p->hasball = true;
-    side.selected = i;
-    m.ball.land();
-    m.ball.position = ahead(p->getPosition(), p->facingangle, 30);
-    m.ball.position.Y = 0;
-    m.state.pressedby = 0;
-    SlideState& beaten = m.slides[2 - side.team];
-    beaten.recoverUntil = std::max(beaten.recoverUntil, m.state.now + beatenMs);
+    giveBallAtFeet(m, side, i);
+    knockOffBalance(m, 3 - side.team);
 }
 
 // The ball bounces off player i, back the way it came and to one side.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/BallFlight.h"
 #include "control/RulesBook.h"
 #include "match/Side.h"
 
@@ -33,6 +34,21 @@ bool tryTake(Match& m, Side side) {
 bool restartPending(const MatchState& s) {
     return s.upthrowinguard || s.leftout || s.rightout || s.upleftcorner || s.uprightcorner ||
            s.downthrowinguard || s.downleftcorner || s.downrightcorner;
+}
+
+void giveBallAtFeet(Match& m, Side& side, int player) {
+    for (int team = 1; team <= 2; ++team) {
+        const Side any = teamSide(m, team);
+        for (int i = 0; i < m.scene.pn; ++i)
+            any.players[i]->hasball = false;
+    }
+    Player* p = side.players[player];
+    p->hasball = true;
+    side.selected = player;
+    m.ball.land();
+    m.ball.position = ahead(p->getPosition(), p->facingangle, 30);
+    m.ball.position.Y = 0;
+    m.state.pressedby = 0;
 }
 
 void checkFreeBall(Match& m) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/Match.h"
+#include "match/Side.h"
 
 namespace grallow {
 
@@ -17,5 +18,10 @@ inline irr::f32 groundDistance(const irr::core::vector3df& a, const irr::core::v
 }
 
 void checkFreeBall(Match& m);
+
+// Player `player` of the side has the ball at his feet (30 ahead of him, on
+// the ground, its flight ended) and is the one his side steers; nobody else
+// holds it.
+void giveBallAtFeet(Match& m, Side& side, int player);
 
 } // namespace grallow

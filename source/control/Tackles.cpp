@@ -79,6 +79,11 @@ f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& b
 
 } // namespace
 
+void knockOffBalance(Match& m, int team) {
+    SlideState& beaten = m.slides[team - 1];
+    beaten.recoverUntil = std::max(beaten.recoverUntil, m.state.now + beatenMs);
+}
+
 bool inHoldersBack(const core::vector3df& at, const core::vector3df& holderAt, double front) {
     const f32 dx = at.X - holderAt.X, dz = at.Z - holderAt.Z;
     const f32 d = std::sqrt(dx * dx + dz * dz);
@@ -164,9 +169,8 @@ void slideOn(Match& m) {
         if (team == winner) {
             winBall(m, side);
             m.note(MatchEvent::Kind::tackleWon, team);
-            // The man tackled is off balance: he cannot slide straight back.
-            SlideState& beaten = m.slides[2 - team];
-            beaten.recoverUntil = std::max(beaten.recoverUntil, s.now + beatenMs);
+            // The man tackled cannot slide straight back.
+            knockOffBalance(m, 3 - team);
         } else if (s.now >= slide.endsAt) {
             slide.downUntil = s.now + (slide.blind || slide.fromBehind ? blindDownMs : downMs);
             m.note(MatchEvent::Kind::tackleMissed, team);

@@ -18,6 +18,10 @@ bool inHoldersBack(const irr::core::vector3df& at, const irr::core::vector3df& h
 // him can be tackled from that side, whichever way he turned.
 bool slideFromBehind(const Match& m, const Side& side, const irr::core::vector3df& at);
 
+// The side that has just lost the ball (to a tackle or to a defender in its
+// way) is off balance: it cannot slide, nor cut the ball out, for a moment.
+void knockOffBalance(Match& m, int team);
+
 // The tackle as first made: within 100 of the ball, it is won at once.
 void tackleAtOnce(Match& m, Side& side);
 

@@ -40,10 +40,9 @@ void coverHolder(Match& m, int team, int players, core::vector3df* pos) {
     }
     if (cover < 0)
         return;
-    const Stadium& st = *m.scene.stat;
-    const bool right = team == 1;
-    const f32 mouthX = f32(right ? st.getRightGoalUpLine() + st.getRightGoalDownLine()
-                                 : st.getLeftGoalUpLine() + st.getLeftGoalDownLine()) / 2;
+    // His goal is the one the other side attacks.
+    const Side them = teamSide(m, 3 - team);
+    const f32 mouthX = f32(them.attackedGoalUp + them.attackedGoalDown) / 2;
     core::vector3df toGoal(mouthX - ball.X, 0, f32(side.ownEndLine) - ball.Z);
     if (toGoal.getLength() < coverDistance)
         return;
