@@ -36,16 +36,25 @@ colour_is "$match" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "no gra
 colour_is "$match" 5x250+637+450 "v > 0.8" || fail "no halfway line in the middle: $(mean_colour "$match" 5x250+637+450)"
 
 # 0 switches to the follow view, low behind the ball, and back again.
+# The screenshots are polled until they show the change (a busy machine
+# draws the next frame late), and fail only when it never comes.
+shows_within() {  # picture, awk condition on d (difference from the kick-off picture)
+  for _ in $(seq 50); do
+    focus "$win"; screenshot "$win" "$1"
+    d=$(picture_difference "$match" "$1")
+    awk -v d="$d" "BEGIN { exit !($2) }" && return 0
+    sleep 0.2
+  done
+  return 1
+}
 press_key "$win" 0
-sleep 0.5
 follow="$E2E_OUT/follow_view.png"
-screenshot "$win" "$follow"
+shows_within "$follow" "d > 0.1"
+apart=$d
 press_key "$win" 0
-sleep 0.5
 broadcast="$E2E_OUT/broadcast_again.png"
-screenshot "$win" "$broadcast"
-apart=$(picture_difference "$match" "$follow")
-again=$(picture_difference "$match" "$broadcast")
+shows_within "$broadcast" "d < $apart / 3"
+again=$d
 awk -v a="$apart" -v b="$again" 'BEGIN { exit !(a > 0.1 && b < a / 3) }' ||
   fail "the 0 key did not switch the view and back (difference $apart, then $again)"
 

@@ -35,7 +35,7 @@ until grep -qE '^event goal team 2 ' "$log"; do
   restarts=$(grep -cE '^event (goal_kick|throw_in|corner) team 1 ' "$log")
   if [ "$restarts" -gt "$taken" ]; then
     taken=$restarts
-    sleep 1.5  # the restart is set up before it can be taken
+    play_for "$win" "$log" 2  # the restart is set up before it can be taken
     press_key "$win" a
   fi
   focus "$win"
