@@ -29,6 +29,7 @@
 #include "shell/JoystickReport.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "shell/RestartHintBox.h"
 #include "shell/StatsPanel.h"
 #include "shell/StopSignals.h"
 #include "sound/SoundEngine.h"
@@ -36,6 +37,7 @@
 #include "ui/Globals.h"
 #include "ui/InGameMenu.h"
 #include "ui/FindElement.h"
+#include "ui/FocusFrame.h"
 #include "ui/MenuIds.h"
 #include "ui/MenuKeys.h"
 #include "ui/MenuMusic.h"
@@ -143,8 +145,9 @@ void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
 }
 
 void drawMenu(gui::IGUIEnvironment* menu) {
-    driver->beginScene(true, true, video::SColor(0, 255, 255, 255));
+    driver->beginScene(true, true, video::SColor(255, 0, 0, 0));
     menu->drawAll();
+    drawFocusFrame(menu, driver);
     driver->endScene();
 }
 
@@ -163,36 +166,23 @@ bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
     return startgame;
 }
 
-// Escape: the in-game menu runs until Return To Game, a new press of Escape,
-// Main Menu confirmed or the window closes; its Options screen takes the
-// buttons' place while it shows.  What was pressed in it was for the menu,
-// not for the match.  Returns Request::mainMenu when the match is to end.
+// Escape: the in-game menu runs until Return To Game (Escape on the menu
+// itself), Main Menu or Quit To Linux confirmed, or the window closes; its
+// Options and Controls screens take the buttons' place while they show,
+// and Escape on them goes back to the menu.  What was pressed in it was for
+// the menu, not for the match.  Returns Request::mainMenu when the match is
+// to end.
 Request pauseMatch(Session& s, GameTime& gameTime, Controls& controls) {
     gameTime.hold();
     s.menuReceiver.takeRequest();
     const OpenInGameMenu menu = openInGameMenu(s.menuReceiver, s.receiver);
+    s.menuReceiver.useScreenClearer([&menu] { clearInGameMenu(menu); });
+    s.menuReceiver.escapeHeld(s.receiver.IsKeyDown(KEY_ESCAPE));
     focusFirst(ingamemenugui);
-    // The press that opened the menu is counted already; holding it on does
-    // not count again.
-    const u32 escapes = s.receiver.pressCount(KEY_ESCAPE);
-    Request request = Request::none;
-    for (;;) {
-        runMenu(s, [] { drawMenu(ingamemenugui); }, [&] {
-            return pausegame && s.receiver.pressCount(KEY_ESCAPE) == escapes &&
-                   s.menuReceiver.request() == Request::none;
-        });
-        request = s.menuReceiver.takeRequest();
-        if (request == Request::options) {
-            clearInGameMenu(menu);
-            Gamemenu.loadOptions(driver, ingamemenugui, s.settings, GUI_ID_OPTIONS_DONE);
-        } else if (request == Request::pauseMenu) {
-            clearInGameMenu(menu);
-            Gamemenu.loadInGameMenu(driver, ingamemenugui, ingamemenuskin, font, device);
-        } else {
-            break;
-        }
-        focusFirst(ingamemenugui);
-    }
+    runMenu(s, [] { drawMenu(ingamemenugui); },
+            [&] { return pausegame && s.menuReceiver.request() == Request::none; });
+    const Request request = s.menuReceiver.takeRequest();
+    s.menuReceiver.useScreenClearer({});
     pausegame = false;
     closeInGameMenu(menu, s.receiver);
     device->getCursorControl()->setVisible(false);
@@ -214,7 +204,7 @@ Request showResult(Session& s, Match& m) {
     focusFirst(gui);
     s.menuReceiver.takeRequest();
     s.frameLog.mark("result_shown");
-    runMenu(s, [&] { drawFrame(m); }, [&] { return s.menuReceiver.request() == Request::none; });
+    runMenu(s, [&] { drawFrame(m, drawFocusFrame); }, [&] { return s.menuReceiver.request() == Request::none; });
     return s.menuReceiver.takeRequest();
 }
 
@@ -272,6 +262,20 @@ Request playMatch(Session& s) {
         if (onPads[team])
             players[team] = onPads[team].get();
     Controls controls{{players[0], players[1]}, &keyboard};
+    // What the restart hint names for each team: what its player presses
+    // now (a pad that leaves hands its team back to its stand-in), nothing
+    // for a team the computer plays.
+    const auto hintKeys = [&](int team) -> std::optional<RestartKeys> {
+        if (onPads[team] && onPads[team]->padPlaying())
+            return padKeys(keys.pad);
+        if (computers[team])
+            return std::nullopt;
+        if (team == 0)
+            return keyboardKeys(team2 == Team2Choice::keyboard ? keys.shared1 : keys.solo);
+        if (team2 == Team2Choice::keyboard)
+            return keyboardKeys(keys.shared2);
+        return s.joystickPresent ? std::optional(joystickKeys()) : std::nullopt;
+    };
 
     ITimer* timer = device->getTimer();
     GameTime gameTime(timer);
@@ -306,6 +310,9 @@ Request playMatch(Session& s) {
             next = showResult(s, *match);
             break;
         }
+        if (RestartHintBox* hint = restartHint(match->scene))
+            for (int team = 0; team < 2; ++team)
+                hint->setKeys(team + 1, hintKeys(team));
         drawFrame(*match);
         updateCaption(*match, driver->getFPS());
         if (!matchDrawn)
@@ -394,6 +401,9 @@ int main(int argc, char** argv) {
                           options.fullscreen || settings.fullscreen, false, false, &receiver);
     if (!device)
         return 1;
+    // Named from the start: a match begun from the command line shows no
+    // menu to name it while it loads.
+    device->setWindowCaption(L"Grallow by Vintrel");
     const bool joystickPresent = reportJoysticks();
     std::fprintf(stderr, "grallow: %s\n", team2Line(options.team2, joystickPresent).c_str());
 

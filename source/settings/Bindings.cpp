@@ -172,9 +172,9 @@ const char* keyActionTitle(KeyAction action) {
     case KeyAction::down: return "run down";
     case KeyAction::left: return "run left";
     case KeyAction::right: return "run right";
-    case KeyAction::s: return "S (pass)";
-    case KeyAction::a: return "A (lofted pass, tackle)";
-    case KeyAction::d: return "D (long kick)";
+    case KeyAction::s: return "the pass";
+    case KeyAction::a: return "the lofted pass";
+    case KeyAction::d: return "the long kick";
     }
     return "";
 }

@@ -37,7 +37,7 @@ SDL_GameControllerButton buttonOf(const PadButtons& pad, PadAction action);
 // The defaults of a set, as soloKeys, sharedTeam1Keys and sharedTeam2Keys.
 const KeySet& defaultKeys(KeySetName set);
 
-// Names for the screens and messages: "team 1 alone", "run up", "S (pass)"...
+// Names for the screens and messages: "team 1 alone", "run up", "the pass" (never a key's name, which a player may have changed)...
 const char* keySetTitle(KeySetName set);
 const char* keyActionTitle(KeyAction action);
 const char* padActionTitle(PadAction action);

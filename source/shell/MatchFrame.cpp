@@ -88,12 +88,14 @@ void writeScene(Match& m) {
     showHalfTimePanel(m);
 }
 
-void drawFrame(Match& m) {
+void drawFrame(Match& m, OverGui overGui) {
     writeScene(m);
     video::IVideoDriver* driver = m.scene.driver;
     driver->beginScene(true, true, video::SColor(255, 200, 200, 200));
     m.scene.smgr->drawAll();
     m.scene.guienv->drawAll();
+    if (overGui)
+        overGui(m.scene.guienv, driver);
     driver->endScene();
 }
 

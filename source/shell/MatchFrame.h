@@ -30,8 +30,11 @@ irr::u32 runFrame(Match& m, Controls& controls, irr::u32 elapsedMs);
 // two ticks as far as the time left over reaches.
 void writeScene(Match& m);
 
-// Writes the scene and draws it with the GUI.
-void drawFrame(Match& m);
+// What a screen laid over the match draws over its GUI (the menus' focus).
+using OverGui = void (*)(irr::gui::IGUIEnvironment*, irr::video::IVideoDriver*);
+
+// Writes the scene and draws it with the GUI, then `overGui` when given.
+void drawFrame(Match& m, OverGui overGui = nullptr);
 
 // Rewrites the window caption when the frame rate changed.
 void updateCaption(Match& m, int fps);

@@ -10,28 +10,29 @@ using namespace irr;
 
 namespace {
 
-// What the team presses for S, for A, for either A or D, and for any of
-// the three: team 1's keys, team 2's joystick buttons (as its controller
-// reads them).
-struct Keys {
-    const wchar_t* s;
-    const wchar_t* a;
-    const wchar_t* aOrD;
-    const wchar_t* any;
-};
-constexpr Keys teamKeys[2] = {{L"S", L"A", L"A or D", L"S, A or D"},
-                              {L"button 2", L"button 3", L"button 3 or 1", L"button 2, 3 or 1"}};
+std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
 } // namespace
 
-std::wstring restartHintText(const PendingRestart& r) {
-    const Keys& keys = teamKeys[r.team - 1];
+RestartKeys keyboardKeys(const KeySet& keys) {
+    auto name = [&](KeyAction action) { return wide(keyName(keyOf(keys, action)).value_or("?")); };
+    return {L"", name(KeyAction::s), name(KeyAction::a), name(KeyAction::d)};
+}
+
+RestartKeys padKeys(const PadButtons& buttons) {
+    auto name = [&](PadAction action) { return wide(padButtonName(buttonOf(buttons, action)).value_or("?")); };
+    return {L"pad ", name(PadAction::s), name(PadAction::a), name(PadAction::d)};
+}
+
+RestartKeys joystickKeys() { return {L"button ", L"2", L"3", L"1"}; }
+
+std::wstring restartHintText(const PendingRestart& r, const RestartKeys& k) {
     switch (r.kind) {
-    case RestartKind::kickOff: return std::wstring(L"Kick-off: ") + keys.s;
-    case RestartKind::throwIn: return std::wstring(L"Throw-in: ") + keys.a;
-    case RestartKind::goalKick: return std::wstring(L"Goal kick: ") + keys.aOrD;
-    case RestartKind::corner: return std::wstring(L"Corner: ") + keys.aOrD;
-    case RestartKind::keeperBall: return std::wstring(L"Keeper's ball: ") + keys.any;
+    case RestartKind::kickOff: return L"Kick-off: " + k.prefix + k.s;
+    case RestartKind::throwIn: return L"Throw-in: " + k.prefix + k.a;
+    case RestartKind::goalKick: return L"Goal kick: " + k.prefix + k.a + L" or " + k.d;
+    case RestartKind::corner: return L"Corner: " + k.prefix + k.a + L" or " + k.d;
+    case RestartKind::keeperBall: return L"Keeper's ball: " + k.prefix + k.s + L", " + k.a + L" or " + k.d;
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "shell/RestartHintBox.h"
 
+#include "rules/Halves.h"
+
 namespace grallow {
 
 using namespace irr;
@@ -24,11 +26,14 @@ RestartHintBox::RestartHintBox(gui::IGUIEnvironment* env, const core::rect<s32>&
 
 void RestartHintBox::update(const Match& m) {
     clock_.follow(pendingRestart(m), m.ticks, restartsChanged(m.events));
-    const std::optional<PendingRestart> due = clock_.due();
+    std::optional<PendingRestart> due = clock_.due();
+    // Nothing is taken any more once the match is over.
+    if (due && (!keys_[due->team - 1] || matchOver(m)))
+        due.reset();
     setVisible(due.has_value());
     if (!due)
         return;
-    const std::wstring text = restartHintText(*due);
+    const std::wstring text = restartHintText(*due, *keys_[due->team - 1]);
     if (text != getText()) {
         setText(text.c_str());
         text_->setText(text.c_str());

@@ -4,6 +4,9 @@
 // itself, so that the match state knows nothing of it.
 #include <irrlicht.h>
 
+#include <optional>
+#include <utility>
+
 #include "match/Match.h"
 #include "shell/RestartHint.h"
 
@@ -17,8 +20,14 @@ public:
     // restart that is due, hides it otherwise.
     void update(const Match& m);
 
+    // What team `team` (1 or 2) presses, or nothing when nobody plays it by
+    // hand (the computer takes its restarts unprompted).  Until told, team 1
+    // is on the keyboard and team 2 on joystick 0.
+    void setKeys(int team, std::optional<RestartKeys> keys) { keys_[team - 1] = std::move(keys); }
+
 private:
     RestartHintClock clock_;
+    std::optional<RestartKeys> keys_[2] = {keyboardKeys(soloKeys), joystickKeys()};
     irr::gui::IGUIStaticText* text_;
 };
 

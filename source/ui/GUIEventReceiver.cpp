@@ -21,9 +21,8 @@ namespace {
 
 // The question before a match is ended, with Yes focused, so that Enter
 // answers it as a click on Yes would.
-void askBeforeMainMenu(gui::IGUIEnvironment* gui) {
-    gui::IGUIWindow* box = gui->addMessageBox(L"Main Menu", L"End this match and go back to the start menu?", true,
-                                              gui::EMBF_YES | gui::EMBF_NO, nullptr, GUI_ID_CONFIRM_MAINMENU);
+void ask(gui::IGUIEnvironment* gui, const wchar_t* title, const wchar_t* question, s32 id) {
+    gui::IGUIWindow* box = gui->addMessageBox(title, question, true, gui::EMBF_YES | gui::EMBF_NO, nullptr, id);
     for (gui::IGUIElement* child : box->getChildren())
         if (child->getType() == gui::EGUIET_BUTTON && std::wstring(child->getText()) == L"Yes")
             gui->setFocus(child);
@@ -45,6 +44,13 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         device->closeDevice();
         return true;
     }
+    // A held Escape repeats its press; one press goes back one screen.
+    if (event.EventType == EET_KEY_INPUT_EVENT && event.KeyInput.Key == KEY_ESCAPE) {
+        const bool repeat = event.KeyInput.PressedDown && escapeHeld_;
+        escapeHeld_ = event.KeyInput.PressedDown;
+        if (repeat)
+            return true;
+    }
     // A key pressed for a binding is that binding's, whatever it is.
     if (capture_.active && event.EventType == EET_KEY_INPUT_EVENT) {
         if (event.KeyInput.PressedDown)
@@ -53,6 +59,7 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
     }
     if (menuKeyEvent(device->getGUIEnvironment(), event))
         return true;
+    followHover(device->getGUIEnvironment(), event);
     if (event.EventType != EET_GUI_EVENT || !event.GUIEvent.Caller)
         return false;
     const s32 id = event.GUIEvent.Caller->getID();
@@ -66,6 +73,8 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
     case gui::EGET_MESSAGEBOX_YES:
         if (id == GUI_ID_CONFIRM_MAINMENU)
             request_ = Request::mainMenu;
+        if (id == GUI_ID_CONFIRM_QUIT)
+            device->closeDevice();
         return false;
     case gui::EGET_BUTTON_CLICKED:
         return buttonClicked(id);
@@ -126,30 +135,52 @@ std::wstring bindingName(KeySetName set, KeyAction action) {
 
 } // namespace
 
+void GUIEventReceiver::clearScreen() {
+    if (clearScreen_)
+        clearScreen_();
+    else
+        guienv->clear();
+}
+
+// In a match the caption keeps showing the match, and Back leads to the
+// in-game menu.
+void GUIEventReceiver::showOptions() {
+    clearScreen();
+    if (!pausegame)
+        device->setWindowCaption(L"Options");
+    Gamemenu.loadOptions(driver, guienv, *settings_, pausegame ? GUI_ID_OPTIONS_DONE : GUI_ID_BACK);
+    focusFirst(guienv);
+}
+
 void GUIEventReceiver::showControls(const std::wstring& status) {
-    guienv->clear();
-    device->setWindowCaption(L"Controls");
-    Gamemenu.loadControls(driver, guienv, settings_->bindings, status);
+    clearScreen();
+    if (!pausegame)
+        device->setWindowCaption(L"Controls");
+    Gamemenu.loadControls(driver, guienv, settings_->bindings, status, pausegame);
+}
+
+// What became of the key pressed for the binding waiting for one.
+std::wstring GUIEventReceiver::bindCaptured(EKEY_CODE key) {
+    Bindings& b = settings_->bindings;
+    if (key == KEY_ESCAPE)
+        return L"Nothing changed.";
+    if (keyOf(keySet(b, capture_.set), capture_.action) == key)
+        return bindingName(capture_.set, capture_.action) + L" stays " + wide(keyName(key).value_or("?")) + L".";
+    if (const std::optional<std::string> why = keyConflict(b, capture_.set, capture_.action, key))
+        return L"Refused: " + wide(*why) + L".";
+    if (!keyName(key))
+        return L"Refused: that key has no name the settings can keep.";
+    keyOf(keySet(b, capture_.set), capture_.action) = key;
+    settingChanged();
+    return bindingName(capture_.set, capture_.action) + L" is now " + wide(*keyName(key)) + L".";
 }
 
 bool GUIEventReceiver::captureKey(EKEY_CODE key) {
     capture_.active = false;
-    Bindings& b = settings_->bindings;
-    if (key == KEY_ESCAPE) {
-        showControls(L"Nothing changed.");
-        return true;
-    }
-    if (const std::optional<std::string> why = keyConflict(b, capture_.set, capture_.action, key)) {
-        showControls(L"Refused: " + wide(*why) + L".");
-        return true;
-    }
-    if (!keyName(key)) {
-        showControls(L"Refused: that key has no name the settings can keep.");
-        return true;
-    }
-    keyOf(keySet(b, capture_.set), capture_.action) = key;
-    settingChanged();
-    showControls(bindingName(capture_.set, capture_.action) + L" is now " + wide(*keyName(key)) + L".");
+    showControls(bindCaptured(key));
+    // The rebuilt screen keeps the focus on the binding just answered.
+    const s32 button = GUI_ID_BIND_KEY_FIRST + int(capture_.set) * 7 + int(capture_.action);
+    guienv->setFocus(findElement(guienv->getRootGUIElement(), button, gui::EGUIET_BUTTON));
     return true;
 }
 
@@ -168,11 +199,18 @@ void GUIEventReceiver::nextPadButton(PadAction action) {
     }
     showControls(L"Pad: " + wide(padButtonName(button).value_or("?")) + L" for " +
                  wide(padActionTitle(action)) + L".");
+    guienv->setFocus(findElement(guienv->getRootGUIElement(), GUI_ID_BIND_PAD_FIRST + int(action), gui::EGUIET_BUTTON));
 }
 
 bool GUIEventReceiver::buttonClicked(s32 id) {
     if (settings_ && id >= GUI_ID_BIND_KEY_FIRST && id < GUI_ID_BIND_KEY_FIRST + 21) {
         capture_ = {true, KeySetName((id - GUI_ID_BIND_KEY_FIRST) / 7), KeyAction((id - GUI_ID_BIND_KEY_FIRST) % 7)};
+        // The button waiting for its key stays down and asks for it.
+        if (auto* waiting = static_cast<gui::IGUIButton*>(findElement(guienv->getRootGUIElement(), id, gui::EGUIET_BUTTON))) {
+            waiting->setIsPushButton(true);
+            waiting->setPressed(true);
+            waiting->setText(L"press a key");
+        }
         if (auto* line = findElement(guienv->getRootGUIElement(), GUI_ID_CONTROLS_STATUS, gui::EGUIET_STATIC_TEXT))
             line->setText((L"Press the new key for " + bindingName(capture_.set, capture_.action) +
                            L" (Escape: keep it).").c_str());
@@ -212,18 +250,13 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
         font = media::loadFont(guienv, mediaFile(menuFontFile));
         if (font)
             guienv->getSkin()->setFont(font);
-        Gamemenu.addStartMenuElements(driver, guienv, core::position2d<s32>(0, 5));
+        Gamemenu.addStartMenuElements(driver, guienv);
         focusFirst(guienv);
         return true;
     case GUI_ID_OPTIONS:
-        if (pausegame) {
-            request_ = Request::options;
-        } else if (settings_) {
-            guienv->clear();
-            device->setWindowCaption(L"Options");
-            Gamemenu.loadOptions(driver, guienv, *settings_, GUI_ID_BACK);
-            focusFirst(guienv);
-        }
+    case GUI_ID_CONTROLS_BACK:
+        if (settings_)
+            showOptions();
         return true;
     case GUI_ID_CONTROLS:
         if (settings_) {
@@ -231,19 +264,13 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
             focusFirst(guienv);
         }
         return true;
-    case GUI_ID_CONTROLS_BACK:
-        if (settings_) {
-            guienv->clear();
-            device->setWindowCaption(L"Options");
-            Gamemenu.loadOptions(driver, guienv, *settings_, GUI_ID_BACK);
-            focusFirst(guienv);
-        }
-        return true;
     case GUI_ID_OPTIONS_DONE:
-        request_ = Request::pauseMenu;
+        clearScreen();
+        Gamemenu.loadInGameMenu(driver, guienv, skin, font, device);
+        focusFirst(guienv);
         return true;
     case GUI_ID_MAINMENU:
-        askBeforeMainMenu(guienv);
+        ask(guienv, L"Main Menu", L"End this match and go back to the start menu?", GUI_ID_CONFIRM_MAINMENU);
         return true;
     case GUI_ID_RESULT_MAINMENU:
         request_ = Request::mainMenu;
@@ -255,7 +282,11 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
         Gamemenu.loadCredits(guienv);
         return true;
     case GUI_ID_EXITLINUX:
-        device->closeDevice();
+        // A mis-press in a match would lose it: the in-game menu asks first.
+        if (pausegame)
+            ask(guienv, L"Quit To Linux", L"End this match and quit the game?", GUI_ID_CONFIRM_QUIT);
+        else
+            device->closeDevice();
         return true;
     case GUI_ID_RETURNTOGAME:
         device->getCursorControl()->setVisible(false);

@@ -6,6 +6,7 @@
 // menu) it leaves as a request.
 #include <irrlicht.h>
 
+#include <functional>
 #include <utility>
 
 #include "settings/Bindings.h"
@@ -19,8 +20,6 @@ public:
         none,
         rematch,    // the result screen's Rematch
         mainMenu,   // Main Menu, confirmed in a match
-        options,    // Options in the in-game menu
-        pauseMenu,  // Back from those options
     };
 
     // True when the event was taken here and the engine must not pass it on.
@@ -38,6 +37,13 @@ public:
     Request request() const { return request_; }
     Request takeRequest() { return std::exchange(request_, Request::none); }
 
+    // How a screen is taken away before the next is shown: by default the
+    // whole GUI is cleared; in a match, only what lies over its texts.
+    void useScreenClearer(std::function<void()> clear) { clearScreen_ = std::move(clear); }
+    // Escape is already down as this receiver starts to listen (the press
+    // that opened the in-game menu): its key repeats are not new presses.
+    void escapeHeld(bool held) { escapeHeld_ = held; }
+
 private:
     // The Controls screen waits for a key for one binding.
     struct Capture {
@@ -46,6 +52,9 @@ private:
         KeyAction action = KeyAction::up;
     };
     bool captureKey(irr::EKEY_CODE key);
+    std::wstring bindCaptured(irr::EKEY_CODE key);
+    void clearScreen();
+    void showOptions();
     void showControls(const std::wstring& status);
     void nextPadButton(PadAction action);
     void settingChanged();
@@ -56,6 +65,8 @@ private:
     bool settingsChanged_ = false;
     Request request_ = Request::none;
     Capture capture_;
+    std::function<void()> clearScreen_;
+    bool escapeHeld_ = false;
 };
 
 // Plays music and effects at the settings' volumes (nothing when muted).

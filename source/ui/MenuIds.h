@@ -43,6 +43,7 @@ enum {
     GUI_ID_CONTROLS_STATUS,  // what it waits for, or why a key was refused
     GUI_ID_SELECTTEAM1,      // who plays Blue
     GUI_ID_SELECTTEAM2,      // who plays Red
+    GUI_ID_CONFIRM_QUIT,     // the question Quit To Linux asks in a match
 };
 
 // The Controls screen's buttons, one per binding: the three key sets' seven

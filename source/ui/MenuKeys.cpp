@@ -19,10 +19,20 @@ bool shown(gui::IGUIElement* e) {
     return true;
 }
 
-// Sub-elements (a list's own button, a scroll bar's arrows) belong to their
-// control and are never stopped at on their own.
+// A question's Yes and No are the engine's own parts of its box, but each
+// is a control a player chooses.
+bool answerButton(gui::IGUIElement* e) {
+    gui::IGUIElement* box = e->getParent();
+    return e->getType() == gui::EGUIET_BUTTON && box && box->getType() == gui::EGUIET_MESSAGE_BOX &&
+           static_cast<gui::IGUIWindow*>(box)->getCloseButton() != e;
+}
+
+// Other sub-elements (a list's own button, a scroll bar's arrows) belong to
+// their control and are never stopped at on their own; a window only holds
+// controls.
 bool takesFocus(gui::IGUIElement* e) {
-    return e->isTabStop() && !e->isSubElement() && e->isEnabled() && shown(e);
+    const bool window = e->getType() == gui::EGUIET_WINDOW || e->getType() == gui::EGUIET_MESSAGE_BOX;
+    return e->isTabStop() && !window && (!e->isSubElement() || answerButton(e)) && e->isEnabled() && shown(e);
 }
 
 void collect(gui::IGUIElement* parent, std::vector<gui::IGUIElement*>& out) {
@@ -37,23 +47,19 @@ void collect(gui::IGUIElement* parent, std::vector<gui::IGUIElement*>& out) {
 // Screens put buttons side by side in any order of creation, so the place
 // on screen decides, not the tab order.
 std::vector<gui::IGUIElement*> controls(gui::IGUIEnvironment* gui) {
+    // While a question is open, only its answers can be chosen.
+    gui::IGUIElement* screen = gui->getRootGUIElement();
+    for (gui::IGUIElement* e : gui->getRootGUIElement()->getChildren())
+        if (e->getType() == gui::EGUIET_MODAL_SCREEN && shown(e))
+            screen = e;
     std::vector<gui::IGUIElement*> out;
-    collect(gui->getRootGUIElement(), out);
+    collect(screen, out);
     std::stable_sort(out.begin(), out.end(), [](gui::IGUIElement* a, gui::IGUIElement* b) {
         const core::position2d<s32> p = a->getAbsolutePosition().UpperLeftCorner;
         const core::position2d<s32> q = b->getAbsolutePosition().UpperLeftCorner;
         return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
     });
     return out;
-}
-
-// The control holding the focus: the focused element or the nearest one
-// above it that takes the focus; null when there is none.
-gui::IGUIElement* focusedControl(gui::IGUIElement* focus) {
-    for (; focus; focus = focus->getParent())
-        if (takesFocus(focus))
-            return focus;
-    return nullptr;
 }
 
 // An open drop-down list is a list box inside its combo box, and it holds
@@ -121,12 +127,61 @@ bool step(gui::IGUIElement* control, int by) {
     return false;
 }
 
-bool clickBack(gui::IGUIEnvironment* gui) {
-    gui::IGUIElement* back = findElement(gui->getRootGUIElement(), GUI_ID_BACK, gui::EGUIET_BUTTON);
-    if (!back || !back->isEnabled() || !shown(back))
-        return false;
-    send(back, gui::EGET_BUTTON_CLICKED);
-    return true;
+// The buttons that take a screen back, by the screen they are on: Back on
+// the set-up screens, the Options screen and the Controls screen; Back to
+// the in-game menu from its Options; back into the match from the in-game
+// menu; to the start menu from the result screen.
+constexpr s32 backButtons[] = {GUI_ID_BACK, GUI_ID_CONTROLS_BACK, GUI_ID_OPTIONS_DONE, GUI_ID_RETURNTOGAME,
+                               GUI_ID_RESULT_MAINMENU};
+
+// The last shown window at the top level (a question box or the credits),
+// which lies over the screen and is what Escape closes first.
+gui::IGUIElement* topWindow(gui::IGUIEnvironment* gui) {
+    gui::IGUIElement* top = nullptr;
+    for (gui::IGUIElement* e : gui->getRootGUIElement()->getChildren()) {
+        // A modal window sits in the modal screen the engine puts round it.
+        if (e->getType() == gui::EGUIET_MODAL_SCREEN && !e->getChildren().empty())
+            e = *e->getChildren().begin();
+        if ((e->getType() == gui::EGUIET_WINDOW || e->getType() == gui::EGUIET_MESSAGE_BOX) && shown(e))
+            top = e;
+    }
+    return top;
+}
+
+// Closes a window as its close button or its No would: a question is told
+// No to the screen's receiver, then the window goes (with the modal screen
+// round a question).
+void closeWindow(gui::IGUIElement* window) {
+    window->grab();
+    if (window->getType() == gui::EGUIET_MESSAGE_BOX) {
+        SEvent event{};
+        event.EventType = EET_GUI_EVENT;
+        event.GUIEvent.Caller = window;
+        event.GUIEvent.EventType = gui::EGET_MESSAGEBOX_NO;
+        if (gui::IGUIElement* parent = window->getParent())
+            parent->OnEvent(event);
+    }
+    gui::IGUIElement* parent = window->getParent();
+    if (parent && parent->getType() == gui::EGUIET_MODAL_SCREEN)
+        parent->remove();
+    else
+        window->remove();
+    window->drop();
+}
+
+bool goBack(gui::IGUIEnvironment* gui) {
+    if (gui::IGUIElement* window = topWindow(gui)) {
+        closeWindow(window);
+        return true;
+    }
+    for (s32 id : backButtons) {
+        gui::IGUIElement* back = findElement(gui->getRootGUIElement(), id, gui::EGUIET_BUTTON);
+        if (back && back->isEnabled() && shown(back)) {
+            send(back, gui::EGET_BUTTON_CLICKED);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -147,15 +202,40 @@ bool menuKeyEvent(gui::IGUIEnvironment* gui, const SEvent& event) {
         return moveFocus(gui, -1);
     case KEY_DOWN:
         return moveFocus(gui, 1);
+    // Left and Right step a list or a scroll bar; from a button they move
+    // as Up and Down do, along a row of buttons (a question's answers).
     case KEY_LEFT:
-        return step(focusedControl(focus), -1);
-    case KEY_RIGHT:
-        return step(focusedControl(focus), 1);
+    case KEY_RIGHT: {
+        const int by = event.KeyInput.Key == KEY_LEFT ? -1 : 1;
+        gui::IGUIElement* control = focusedControl(focus);
+        if (control && control->getType() == gui::EGUIET_BUTTON)
+            return moveFocus(gui, by);
+        return step(control, by);
+    }
     case KEY_ESCAPE:
-        return clickBack(gui);
+        return goBack(gui);
     default:
         return false;
     }
+}
+
+gui::IGUIElement* focusedControl(gui::IGUIElement* focus) {
+    for (; focus; focus = focus->getParent())
+        if (takesFocus(focus))
+            return focus;
+    return nullptr;
+}
+
+bool followHover(gui::IGUIEnvironment* gui, const SEvent& event) {
+    if (event.EventType != EET_GUI_EVENT || event.GUIEvent.EventType != gui::EGET_ELEMENT_HOVERED)
+        return false;
+    // An open list keeps the focus while the pointer runs down its entries.
+    if (openList(gui->getFocus()))
+        return false;
+    if (gui::IGUIElement* control = focusedControl(event.GUIEvent.Caller))
+        if (control != focusedControl(gui->getFocus()))
+            gui->setFocus(control);
+    return false;
 }
 
 void focusFirst(gui::IGUIEnvironment* gui) {

@@ -7,13 +7,25 @@
 namespace grallow {
 
 // Answers a key press in the menus.  Up and Down move the focus through the
-// screen's controls in reading order, wrapping at the ends; Left and Right
-// step a focused list or scroll bar, which then reports its change as a
-// mouse choice would; Escape clicks the screen's Back button, or closes an
-// open drop-down list.  An open list keeps the other keys, and Enter is left
-// to the engine, whose buttons click and check boxes toggle on it.  True when
-// the event was used and must go no further.
+// screen's controls in reading order, wrapping at the ends (while a question
+// is open, through its answers only).  Left and Right step a focused list or
+// scroll bar, which then reports its change as a mouse choice would, and
+// move on from a button as Up and Down do.  Escape closes an open drop-down
+// list, else the window on top (a question is answered No), else clicks the
+// button that takes the screen back.  An open list keeps the other keys, and
+// Enter is left to the engine, whose buttons click and check boxes toggle on
+// it.  True when the event was used and must go no further.
 bool menuKeyEvent(irr::gui::IGUIEnvironment* gui, const irr::SEvent& event);
+
+// The control holding the focus: the focused element or the nearest one
+// above it that takes the focus (a list's own button is its list's); null
+// when there is none.
+irr::gui::IGUIElement* focusedControl(irr::gui::IGUIElement* focus);
+
+// The mouse and the keys share one focus: the control under the pointer
+// takes it, so the frame the keys move is where the mouse is.  Never uses
+// the event up.
+bool followHover(irr::gui::IGUIEnvironment* gui, const irr::SEvent& event);
 
 // Focuses the screen's first control, so that Enter at once presses it.
 void focusFirst(irr::gui::IGUIEnvironment* gui);

@@ -29,6 +29,10 @@ using Rect = core::rect<s32>;
 
 const wchar_t* const startCaption = L"Grallow by Vintrel";
 
+// The picture fills the window from its corner: laid a few pixels in, it
+// left a strip of the cleared screen along the top and the left.
+const core::position2d<s32> menuPictureAt(0, 0);
+
 // The menu font as the skin's font, when it can be loaded.
 void useMenuFont(gui::IGUIEnvironment* guienv, gui::IGUISkin* skin) {
     if (gui::IGUIFont* menuFont = media::loadFont(guienv, mediaFile(menuFontFile)))
@@ -148,12 +152,11 @@ int UserInterface::loadStartMenu(video::IVideoDriver* driver, gui::IGUIEnvironme
     device->setWindowCaption(startCaption);
     if (font)
         skin->setFont(font);
-    return addStartMenuElements(driver, guienv, core::position2d<s32>(5, 5));
+    return addStartMenuElements(driver, guienv);
 }
 
-int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv,
-                                        core::position2d<s32> pictureAt) {
-    addMenuPicture(driver, guienv, pictureAt);
+int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv) {
+    addMenuPicture(driver, guienv, menuPictureAt);
     addTitle(guienv, startCaption, Rect(140, 100, 400, 132));
     addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_EXHIBITION, L"Exhibition");
     addButton(guienv, Rect(10, 300, 110, 332), GUI_ID_FUN_MODES, L"For Fun");
@@ -167,7 +170,7 @@ int UserInterface::loadExhibition(video::IVideoDriver* driver, gui::IGUIEnvironm
                                   gui::IGUIFont*, IrrlichtDevice* device, u32) {
     device->setWindowCaption(L"Exhibition (Traditional) Mode");
     useMenuFont(guienv, skin);
-    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addMenuPicture(driver, guienv, menuPictureAt);
     addButton(guienv, Rect(410, 200, 510, 232), GUI_ID_TEAM_SELECT_1, L"Select Team 1");
     addButton(guienv, Rect(540, 200, 640, 232), GUI_ID_TEAM_SELECT_2, L"Select Team 2");
     addButton(guienv, Rect(480, 420, 580, 452), GUI_ID_START_MATCH, L"START");
@@ -186,7 +189,7 @@ int UserInterface::loadForFun(video::IVideoDriver* driver, gui::IGUIEnvironment*
                               gui::IGUIFont*, IrrlichtDevice* device) {
     device->setWindowCaption(L"For Fun Mode");
     useMenuFont(guienv, skin);
-    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addMenuPicture(driver, guienv, menuPictureAt);
     addTitle(guienv, L"Select The Street", Rect(480, 320, 600, 352));
     addList(guienv, Rect(480, 360, 590, 392), GUI_ID_SELECTSTREET, streets);
     addButton(guienv, Rect(480, 420, 580, 452), GUI_ID_START_MATCH, L"START");
@@ -204,19 +207,21 @@ int UserInterface::loadCredits(gui::IGUIEnvironment* guienv) {
 int UserInterface::loadInGameMenu(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, gui::IGUISkin*,
                                   gui::IGUIFont*, IrrlichtDevice*) {
     useMenuFont(guienv, guienv->getSkin());
-    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
-    addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_RETURNTOGAME, L"Return To Game");
-    addButton(guienv, Rect(10, 180, 110, 212), GUI_ID_SUBS, L"Substitutions");
-    addButton(guienv, Rect(10, 220, 110, 252), GUI_ID_EXITLINUX, L"Quit To Linux");
-    addButton(guienv, Rect(10, 260, 110, 292), GUI_ID_MAINMENU, L"Main Menu");
-    addButton(guienv, Rect(10, 300, 110, 332), GUI_ID_OPTIONS, L"Options");
+    addMenuPicture(driver, guienv, menuPictureAt);
+    // Wider than the start menu's buttons: "Return To Game" filled 100
+    // pixels edge to edge.
+    addButton(guienv, Rect(10, 140, 140, 172), GUI_ID_RETURNTOGAME, L"Return To Game");
+    addButton(guienv, Rect(10, 180, 140, 212), GUI_ID_SUBS, L"Substitutions");
+    addButton(guienv, Rect(10, 220, 140, 252), GUI_ID_EXITLINUX, L"Quit To Linux");
+    addButton(guienv, Rect(10, 260, 140, 292), GUI_ID_MAINMENU, L"Main Menu");
+    addButton(guienv, Rect(10, 300, 140, 332), GUI_ID_OPTIONS, L"Options");
     return 0;
 }
 
 void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Settings& settings,
                                 s32 backId) {
     useMenuFont(guienv, guienv->getSkin());
-    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
+    addMenuPicture(driver, guienv, menuPictureAt);
     addTitle(guienv, L"Options", Rect(410, 100, 730, 132));
     addOptionList(guienv, L"Rules", 140, GUI_ID_SELECTRULES, rulesEntries, settings.rules == Rules::full ? 1 : 0);
     addOptionList(guienv, L"Computer", 180, GUI_ID_SELECTLEVEL, levelNames, entryOf(levelEntries, settings.level));
@@ -229,25 +234,26 @@ void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironmen
     addTitle(guienv, L"Rules, computer and length count from the next match, full screen from the next start.",
              Rect(410, 460, 730, 510));
     addButton(guienv, Rect(570, 520, 670, 552), backId, L"Back");
-    // Keys are changed from the start menu's Options only: a match's keys
-    // stay as they were when it began.
-    if (backId == GUI_ID_BACK)
-        addButton(guienv, Rect(410, 520, 510, 552), GUI_ID_CONTROLS, L"Controls");
+    addButton(guienv, Rect(410, 520, 510, 552), GUI_ID_CONTROLS, L"Controls");
 }
 
 void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Bindings& bindings,
-                                 const std::wstring& status) {
+                                 const std::wstring& status, bool inMatch) {
     useMenuFont(guienv, guienv->getSkin());
-    addMenuPicture(driver, guienv, core::position2d<s32>(5, 5));
-    addTitle(guienv, L"Controls", Rect(300, 60, 500, 92));
+    addMenuPicture(driver, guienv, menuPictureAt);
+    // The table lies below the picture's logo, on a dark pane: its light
+    // headers were lost on the silver letters.
+    gui::IGUIStaticText* pane = guienv->addStaticText(L"", Rect(285, 175, 1055, 590), false, false, nullptr, -1, true);
+    pane->setBackgroundColor(video::SColor(170, 0, 0, 0));
+    addTitle(guienv, L"Controls", Rect(300, 180, 500, 212));
     const wchar_t* const sets[] = {L"Team 1 alone", L"Team 1, two on the keys", L"Team 2, two on the keys",
                                    L"Any pad"};
     const wchar_t* const actions[] = {L"Run up", L"Run down", L"Run left", L"Run right",
                                       L"S: pass, switch", L"A: lofted, tackle", L"D: long kick"};
     for (int column = 0; column < 4; ++column)
-        addTitle(guienv, sets[column], Rect(460 + 150 * column, 100, 600 + 150 * column, 132));
+        addTitle(guienv, sets[column], Rect(460 + 150 * column, 210, 600 + 150 * column, 250));
     for (int row = 0; row < 7; ++row) {
-        const s32 y = 140 + 40 * row;
+        const s32 y = 255 + 40 * row;
         addTitle(guienv, actions[row], Rect(300, y + 6, 455, y + 32));
         for (int set = 0; set < 3; ++set) {
             const irr::EKEY_CODE key = keyOf(keySet(bindings, KeySetName(set)), KeyAction(row));
@@ -262,11 +268,13 @@ void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironme
                       std::wstring(name.begin(), name.end()).c_str());
         }
     }
-    const std::wstring said = status.empty() ? L"Click a key, then press the new one." : status;
+    // A match keeps the keys it began with: its players' hands are set.
+    const std::wstring said = (status.empty() ? std::wstring(L"Click a key, then press the new one.") : status) +
+                              (inMatch ? L"  Keys changed here count from the next match." : L"");
     gui::IGUIStaticText* line =
-        guienv->addStaticText(said.c_str(), Rect(300, 430, 1040, 462), false, true, nullptr, GUI_ID_CONTROLS_STATUS, false);
+        guienv->addStaticText(said.c_str(), Rect(300, 540, 1040, 580), false, true, nullptr, GUI_ID_CONTROLS_STATUS, false);
     line->setOverrideColor(video::SColor(255, 255, 230, 120));
-    addButton(guienv, Rect(570, 480, 670, 512), GUI_ID_CONTROLS_BACK, L"Back");
+    addButton(guienv, Rect(620, 600, 720, 632), GUI_ID_CONTROLS_BACK, L"Back");
 }
 
 void UserInterface::loadResultButtons(gui::IGUIEnvironment* guienv) {

@@ -21,10 +21,9 @@ public:
     // `font`, when not null, becomes the skin's font.
     int loadStartMenu(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, irr::gui::IGUISkin* skin,
                       irr::gui::IGUIFont* font, irr::IrrlichtDevice* device);
-    // The start menu's elements again, as Back rebuilds them: the picture
-    // lies at `pictureAt`.  Neither the caption nor the font is touched.
-    int addStartMenuElements(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv,
-                             irr::core::position2d<irr::s32> pictureAt);
+    // The start menu's elements again, as Back rebuilds them.  Neither the
+    // caption nor the font is touched.
+    int addStartMenuElements(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv);
     // The classic set-up screen: teams, formations (shown only) and the
     // stadium list.  The stadium list always opens on its first entry.
     int loadExhibition(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, irr::gui::IGUISkin* skin,
@@ -41,9 +40,10 @@ public:
     void loadOptions(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Settings& settings,
                      irr::s32 backId);
     // The Controls screen: a button per binding showing its key or pad
-    // button, and a line saying `status`.
+    // button, and a line saying `status` (and, `inMatch`, that the match
+    // plays on with its keys).
     void loadControls(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Bindings& bindings,
-                      const std::wstring& status);
+                      const std::wstring& status, bool inMatch = false);
     // The result screen's buttons: Rematch, Main Menu, Quit To Linux.
     void loadResultButtons(irr::gui::IGUIEnvironment* guienv);
 };

@@ -115,14 +115,14 @@ TEST(BindingsConflicts, Keys) {
         {KeySetName::shared1, KeyAction::up, KEY_F12, "F12 is kept for quitting"},
         {KeySetName::solo, KeyAction::s, KEY_CAPITAL, "that key cannot be bound"},
         // within a set
-        {KeySetName::solo, KeyAction::s, KEY_KEY_A, "A already does A (lofted pass, tackle) for team 1 alone"},
-        {KeySetName::solo, KeyAction::up, KEY_KEY_D, "D already does D (long kick) for team 1 alone"},
+        {KeySetName::solo, KeyAction::s, KEY_KEY_A, "A already does the lofted pass for team 1 alone"},
+        {KeySetName::solo, KeyAction::up, KEY_KEY_D, "D already does the long kick for team 1 alone"},
         {KeySetName::shared2, KeyAction::s, KEY_KEY_W, "W already does run up for team 2 sharing the keyboard"},
         // across the halves, which play together
         {KeySetName::shared1, KeyAction::s, KEY_KEY_W, "W already does run up for team 2 sharing the keyboard"},
         {KeySetName::shared1, KeyAction::d, KEY_KEY_D, "D already does run right for team 2 sharing the keyboard"},
         {KeySetName::shared2, KeyAction::up, KEY_DOWN, "Down already does run down for team 1 sharing the keyboard"},
-        {KeySetName::shared2, KeyAction::a, KEY_KEY_L, "L already does D (long kick) for team 1 sharing the keyboard"},
+        {KeySetName::shared2, KeyAction::a, KEY_KEY_L, "L already does the long kick for team 1 sharing the keyboard"},
         // the solo set never plays beside the halves
         {KeySetName::solo, KeyAction::s, KEY_KEY_J, std::nullopt},
         {KeySetName::solo, KeyAction::d, KEY_KEY_W, std::nullopt},
@@ -146,7 +146,7 @@ TEST(BindingsConflicts, FollowChangedKeys) {
     b.shared2.up = KEY_KEY_T;
     EXPECT_EQ(keyConflict(b, KeySetName::solo, KeyAction::s, KEY_KEY_A), std::nullopt);
     EXPECT_EQ(keyConflict(b, KeySetName::solo, KeyAction::s, KEY_KEY_Q),
-              "Q already does A (lofted pass, tackle) for team 1 alone");
+              "Q already does the lofted pass for team 1 alone");
     EXPECT_EQ(keyConflict(b, KeySetName::shared1, KeyAction::s, KEY_KEY_W), std::nullopt);
     EXPECT_EQ(keyConflict(b, KeySetName::shared1, KeyAction::s, KEY_KEY_T),
               "T already does run up for team 2 sharing the keyboard");
@@ -159,8 +159,8 @@ TEST(BindingsConflicts, PadButtons) {
         std::optional<std::string> why;
     };
     const Case cases[] = {
-        {PadAction::s, SDL_CONTROLLER_BUTTON_X, "x already does A (lofted pass, tackle) on the pad"},
-        {PadAction::d, SDL_CONTROLLER_BUTTON_A, "a already does S (pass) on the pad"},
+        {PadAction::s, SDL_CONTROLLER_BUTTON_X, "x already does the lofted pass on the pad"},
+        {PadAction::d, SDL_CONTROLLER_BUTTON_A, "a already does the pass on the pad"},
         {PadAction::a, SDL_CONTROLLER_BUTTON_DPAD_UP, "dpup is kept for running"},
         {PadAction::s, SDL_CONTROLLER_BUTTON_DPAD_DOWN, "dpdown is kept for running"},
         {PadAction::d, SDL_CONTROLLER_BUTTON_DPAD_LEFT, "dpleft is kept for running"},
@@ -270,7 +270,7 @@ TEST(BindingsFile, ABindingThatCannotStandKeepsItsDefault) {
          {{"solo.s", "solo.s: Escape is kept for the pause menu"}}},
         {"the camera's key", "shared2.d = 0\n", defaults, {{"shared2.d", "shared2.d: 0 is kept for the camera"}}},
         {"a clash within the set", "solo.s = a\nsolo.d = q\n", [](Bindings& b) { b.solo.d = KEY_KEY_Q; },
-         {{"solo.s", "solo.s: A already does A (lofted pass, tackle) for team 1 alone"}}},
+         {{"solo.s", "solo.s: A already does the lofted pass for team 1 alone"}}},
         {"a clash across the halves", "shared1.s = W\n", defaults,
          {{"shared1.s", "shared1.s: W already does run up for team 2 sharing the keyboard"}}},
         {"a swap, in either order", "solo.s = D\nsolo.d = S\nshared2.a = Up\nshared1.up = G\n",
@@ -287,19 +287,19 @@ TEST(BindingsFile, ABindingThatCannotStandKeepsItsDefault) {
          {}},
         {"the default taken", "solo.s = Escape\nsolo.d = S\nsolo.up = I\n", defaults,
          {{"solo.s", "solo.s: Escape is kept for the pause menu"},
-          {"solo.s", "solo.s: S already does D (long kick) for team 1 alone, so team 1 alone is back to the default keys"}}},
+          {"solo.s", "solo.s: S already does the long kick for team 1 alone, so team 1 alone is back to the default keys"}}},
         {"the default taken by the other half", "shared1.s = F12\nshared2.d = J\nsolo.up = I\n",
          [](Bindings& b) { b.solo.up = KEY_KEY_I; },
          {{"shared1.s", "shared1.s: F12 is kept for quitting"},
-          {"shared1.s", "shared1.s: J already does D (long kick) for team 2 sharing the keyboard, so both halves of the "
+          {"shared1.s", "shared1.s: J already does the long kick for team 2 sharing the keyboard, so both halves of the "
                         "keyboard are back to the default keys"}}},
         {"a pad clash", "pad.s = x\npad.d = y\n", [](Bindings& b) { b.pad.d = SDL_CONTROLLER_BUTTON_Y; },
-         {{"pad.s", "pad.s: x already does A (lofted pass, tackle) on the pad"}}},
+         {{"pad.s", "pad.s: x already does the lofted pass on the pad"}}},
         {"the d-pad", "pad.d = dpdown\n", defaults, {{"pad.d", "pad.d: dpdown is kept for running"}}},
         {"not a button", "pad.a = z\n", defaults, {{"pad.a", "bad value for pad.a (\"z\")"}}},
         {"a pad's default taken", "pad.s = guide\npad.a = a\n", defaults,
          {{"pad.s", "pad.s: guide is kept by the system"},
-          {"pad.s", "pad.s: a already does A (lofted pass, tackle) on the pad, so the pad is back to the default buttons"}}},
+          {"pad.s", "pad.s: a already does the lofted pass on the pad, so the pad is back to the default buttons"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

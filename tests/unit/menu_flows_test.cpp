@@ -197,10 +197,13 @@ TEST(MenuFlows, InGameMenuResumesOrQuits) {
     EXPECT_EQ(sim.match().state.now, before + 5 * 16);
     EXPECT_EQ(sim.match().scene.mode, STREET);
 
+    // Quit To Linux asks first; Yes ends the game.
     menu = grallow::openInGameMenu(menuReceiver, sim.receiver());
     EXPECT_TRUE(grallow::pausegame);
     sim.execute(test::words("click 116"));
-    EXPECT_TRUE(sim.closed());
+    EXPECT_FALSE(sim.closed());
+    for (const char* line : {"key KEY_RETURN down", "key KEY_RETURN up"})  // Yes, focused as the question opens
+        sim.execute(test::words(line));
     EXPECT_FALSE(sim.device()->run());
 }
 
@@ -247,13 +250,16 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         s32 id;
         bool answer;
         std::function<bool(IrrlichtDevice*, const Receiver&)> acted;
+        bool inMatch = true;
     } cases[] = {
         {GUI_ID_EXHIBITION, true, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == CLASSIC && grallow::stadiumselect == 1; }},
         {GUI_ID_FUN_MODES, false, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == STREET && grallow::stadiumselect == 7; }},
         {GUI_ID_START_MATCH, false, [](IrrlichtDevice*, const Receiver&) { return grallow::startgame; }},
         {GUI_ID_BACK, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 7; }},
         {GUI_ID_TRAINING, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 3; }},
-        {GUI_ID_EXITLINUX, true, [](IrrlichtDevice* d, const Receiver&) { return !d->run(); }},
+        {GUI_ID_EXITLINUX, true, [](IrrlichtDevice* d, const Receiver&) { return !d->run(); }, false},
+        // Quit To Linux in a match asks first, as Main Menu does.
+        {GUI_ID_EXITLINUX, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 3 && d->run(); }},
         {GUI_ID_RETURNTOGAME, false, [](IrrlichtDevice* d, const Receiver&) { return !grallow::pausegame && !d->getCursorControl()->isVisible(); }},
         {GUI_ID_SUBS, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 2; }},
         {GUI_ID_TEAM_SELECT_1, false, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 2; }},
@@ -262,9 +268,8 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         {GUI_ID_MAINMENU, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 3 && r.request() == Request::none; }},
         {GUI_ID_RESULT_MAINMENU, true, [](IrrlichtDevice*, const Receiver& r) { return r.request() == Request::mainMenu; }},
         {GUI_ID_REMATCH, true, [](IrrlichtDevice*, const Receiver& r) { return r.request() == Request::rematch; }},
-        // In a match, Options leaves the screen to the frame loop.
-        {GUI_ID_OPTIONS, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 2 && r.request() == Request::options; }},
-        {GUI_ID_OPTIONS_DONE, true, [](IrrlichtDevice*, const Receiver& r) { return r.request() == Request::pauseMenu; }},
+        // Back from the Options of a match: the in-game menu, in place of the screen.
+        {GUI_ID_OPTIONS_DONE, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 6 && r.request() == Request::none && grallow::pausegame; }},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
@@ -276,7 +281,7 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         // whether the screen was cleared.
         gui::IGUIButton* button = gui->addButton(core::rect<s32>(0, 0, 10, 10), nullptr, c.id);
         gui->addStaticText(L"", core::rect<s32>(0, 0, 1, 1));
-        grallow::pausegame = true;
+        grallow::pausegame = c.inMatch;
         grallow::stadiumselect = 4;
         grallow::mode = c.id == GUI_ID_EXHIBITION ? STREET : CLASSIC;
         sim.device()->getCursorControl()->setVisible(true);

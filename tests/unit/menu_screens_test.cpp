@@ -78,9 +78,9 @@ Element list(s32 id, const Rect& area, const std::vector<std::wstring>& items, c
     return {COMBO, id, area, shown.empty() ? items.front() : shown, items};
 }
 
-std::vector<Element> startMenu(s32 pictureX) {
+std::vector<Element> startMenu() {
     return {
-        picture(pictureX, 5),
+        picture(0, 0),
         {TEXT, -1, Rect(140, 100, 400, 132), L"Grallow by Vintrel"},
         {BUTTON, 102, Rect(10, 140, 110, 172), L"Exhibition"},
         {BUTTON, 113, Rect(10, 300, 110, 332), L"For Fun"},
@@ -95,7 +95,7 @@ const std::vector<std::wstring> teams = {L"Arsenal", L"Barcelona", L"Chelsea", L
 const std::vector<std::wstring> formations = {L"4-4-2", L"3-5-2", L"3-4-3", L"3-1-2-1-3", L"4-3-1-2", L"4-1-2-1-2"};
 
 const std::vector<Element> exhibition = {
-    picture(5, 5),
+    picture(0, 0),
     {BUTTON, 106, Rect(410, 200, 510, 232), L"Select Team 1"},
     {BUTTON, 105, Rect(540, 200, 640, 232), L"Select Team 2"},
     {BUTTON, 110, Rect(480, 420, 580, 452), L"START"},
@@ -120,7 +120,7 @@ const std::vector<Element> exhibition = {
 };
 
 const std::vector<Element> forFun = {
-    picture(5, 5),
+    picture(0, 0),
     {TEXT, -1, Rect(480, 320, 600, 352), L"Select The Street"},
     list(121, Rect(480, 360, 590, 392), {L"Street 1", L"Street 2", L"Street 3", L"Street 4"}),
     {BUTTON, 110, Rect(480, 420, 580, 452), L"START"},
@@ -139,12 +139,12 @@ const std::vector<Element> forFun = {
 };
 
 const std::vector<Element> inGameMenu = {
-    picture(5, 5),
-    {BUTTON, 118, Rect(10, 140, 110, 172), L"Return To Game"},
-    {BUTTON, 119, Rect(10, 180, 110, 212), L"Substitutions"},
-    {BUTTON, 116, Rect(10, 220, 110, 252), L"Quit To Linux"},
-    {BUTTON, 126, Rect(10, 260, 110, 292), L"Main Menu"},
-    {BUTTON, 125, Rect(10, 300, 110, 332), L"Options"},
+    picture(0, 0),
+    {BUTTON, 118, Rect(10, 140, 140, 172), L"Return To Game"},
+    {BUTTON, 119, Rect(10, 180, 140, 212), L"Substitutions"},
+    {BUTTON, 116, Rect(10, 220, 140, 252), L"Quit To Linux"},
+    {BUTTON, 126, Rect(10, 260, 140, 292), L"Main Menu"},
+    {BUTTON, 125, Rect(10, 300, 140, 332), L"Options"},
 };
 
 class MenuScreens : public test::SimTest {
@@ -181,10 +181,10 @@ TEST(MenuScreenElements, EachScreenHoldsItsElementsInCreationOrder) {
         std::vector<const char*> clicks;
         std::vector<Element> screen;
     } cases[] = {
-        {{}, startMenu(5)},
+        {{}, startMenu()},
         {{"click 102"}, exhibition},
         {{"click 113"}, forFun},
-        {{"click 113", "click 107"}, startMenu(0)},  // Back lays the picture at (0, 5)
+        {{"click 113", "click 107"}, startMenu()},
         {{"click 102", "click 107", "click 113"}, forFun},
     };
     for (const Case& c : cases) {

@@ -39,8 +39,36 @@ TEST(RestartHintText, NamesTheRestartAndWhatTheTeamPressesForIt) {
         {{1, RestartKind::keeperBall}, "Keeper's ball: S, A or D"},
         {{2, RestartKind::keeperBall}, "Keeper's ball: button 2, 3 or 1"},
     };
+    const grallow::RestartKeys keys[2] = {grallow::keyboardKeys(grallow::soloKeys), grallow::joystickKeys()};
     for (const auto& c : cases)
-        EXPECT_EQ(narrow(grallow::restartHintText(c.restart)), c.text);
+        EXPECT_EQ(narrow(grallow::restartHintText(c.restart, keys[c.restart.team - 1])), c.text);
+}
+
+// Each way of playing a team names its own keys, as bound: the halves of a
+// shared keyboard their own letters, a pad its buttons.
+TEST(RestartHintText, NamesTheKeysOfTheControlsThatPlayTheTeam) {
+    grallow::Bindings bound;
+    bound.solo.s = irr::KEY_KEY_Q;
+    bound.pad.a = SDL_CONTROLLER_BUTTON_Y;
+    const struct {
+        const char* controls;
+        grallow::RestartKeys keys;
+        const char* kickOff;
+        const char* corner;
+    } cases[] = {
+        {"keyboard alone", grallow::keyboardKeys(grallow::soloKeys), "Kick-off: S", "Corner: A or D"},
+        {"keyboard alone, S rebound", grallow::keyboardKeys(bound.solo), "Kick-off: Q", "Corner: A or D"},
+        {"left half of a shared keyboard", grallow::keyboardKeys(grallow::sharedTeam2Keys), "Kick-off: F",
+         "Corner: G or H"},
+        {"right half of a shared keyboard", grallow::keyboardKeys(grallow::sharedTeam1Keys), "Kick-off: J",
+         "Corner: K or L"},
+        {"pad", grallow::padKeys(grallow::PadButtons{}), "Kick-off: pad a", "Corner: pad x or b"},
+        {"pad, A rebound", grallow::padKeys(bound.pad), "Kick-off: pad a", "Corner: pad y or b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(narrow(grallow::restartHintText({1, RestartKind::kickOff}, c.keys)), c.kickOff) << c.controls;
+        EXPECT_EQ(narrow(grallow::restartHintText({1, RestartKind::corner}, c.keys)), c.corner) << c.controls;
+    }
 }
 
 TEST(RestartHintEvents, OnlyRestartsGivenOrTakenStartTheClockAgain) {
