@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "ActionFixture.h"
 #include "media/MediaPath.h"
