@@ -3,6 +3,7 @@
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "shell/MatchClock.h"
+#include "shell/NameLabelLayer.h"
 #include "shell/OutlinedLabel.h"
 #include "shell/RestartHintBox.h"
 
@@ -11,6 +12,13 @@ namespace grallow {
 using namespace irr;
 
 namespace {
+
+// The font of the match's texts, names and boxes alike; null when its file
+// is missing or damaged.  The engine keeps a font once loaded, so asking
+// again costs nothing.
+gui::IGUIFont* loadMatchFont(gui::IGUIEnvironment* guienv) {
+    return media::loadFont(guienv, mediaFile("fontlucida.png"));
+}
 
 gui::IGUIStaticText* createBox(MatchScene& sc, const wchar_t* text, core::rect<s32> area) {
     gui::IGUIStaticText* box = sc.guienv->addStaticText(text, area, true, true, nullptr, -1, true);
@@ -26,24 +34,31 @@ void showSelectedName(NameLabel* const* labels, const wchar_t* const* names, int
 } // namespace
 
 void createNameLabels(MatchScene& sc) {
-    gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
-    auto label = [&](Player* p, scene::ITextSceneNode*& node) {
+    // Loaded here, not left to the text boxes made later: the engine's own
+    // 8-pixel font is too small to read from the broadcast view.
+    gui::IGUIFont* font = loadMatchFont(sc.guienv);
+    if (!font)
+        font = sc.guienv->getBuiltInFont();
+    NameLabelLayer* layer = addNameLabelLayer(sc.smgr);
+    auto label = [&](Player* p, scene::ITextSceneNode*& node, int team) {
         const core::vector3df at = p->getPosition();
         const core::vector3df above(at.X, 120, at.Z);
-        node = addOutlinedLabel(sc.smgr, builtIn, above);
+        node = addOutlinedLabel(layer, font, above);
+        node->setTextColor(video::SColor(nameColours[team - 1]));
         auto* created = new NameLabel;
         created->setPosition(above);
         return created;
     };
+    // Team 1's first: where the two names stand alike, team 1's goes above.
     for (int i = 0; i < sc.pn; ++i)
-        sc.playernames[i] = label(sc.t1players[i], sc.t1labelNodes[i]);
+        sc.playernames[i] = label(sc.t1players[i], sc.t1labelNodes[i], 1);
     for (int i = 0; i < sc.pn; ++i)
-        sc.playernames2[i] = label(sc.t2players[i], sc.t2labelNodes[i]);
+        sc.playernames2[i] = label(sc.t2players[i], sc.t2labelNodes[i], 2);
 }
 
 void createTextBoxes(Match& m) {
     MatchScene& sc = m.scene;
-    if (gui::IGUIFont* font = media::loadFont(sc.guienv, mediaFile("fontlucida.png")))
+    if (gui::IGUIFont* font = loadMatchFont(sc.guienv))
         sc.guienv->getSkin()->setFont(font);
     sc.playerlabel2 = createBox(sc, sc.namearray2[0], core::rect<s32>(100, 600, 260, 640));
     sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));

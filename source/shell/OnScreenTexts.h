@@ -6,7 +6,13 @@
 
 namespace grallow {
 
-// One floating label per player, outlined, empty until its player is selected.
+// The selected players' names in their team's colour: light tints of the
+// rings' blue and red, which read on the grass inside the dark outline
+// where the rings' own deeper shades would not.
+inline constexpr irr::u32 nameColours[2] = {0xff5aa0ff, 0xffff5a5a};
+
+// One floating label per player, outlined, in the match's font, empty until
+// its player is selected.
 void createNameLabels(MatchScene& sc);
 // The two name boxes, the score box and the (hidden) restart hint, in the
 // menu font.

@@ -13,8 +13,9 @@ constexpr s32 around[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 
 
 } // namespace
 
-OutlinedLabel::OutlinedLabel(scene::ISceneManager* smgr, gui::IGUIFont* font, const core::vector3df& at)
-    : scene::ITextSceneNode(smgr->getRootSceneNode(), smgr, -1, at), font_(font) {
+OutlinedLabel::OutlinedLabel(scene::ISceneNode* parent, scene::ISceneManager* smgr, gui::IGUIFont* font,
+                             const core::vector3df& at)
+    : scene::ITextSceneNode(parent, smgr, -1, at), font_(font) {
     if (font_)
         font_->grab();
 }
@@ -24,32 +25,34 @@ OutlinedLabel::~OutlinedLabel() {
         font_->drop();
 }
 
-void OutlinedLabel::OnRegisterSceneNode() {
-    // With the transparent nodes, after everything solid, as the engine's
-    // text node: letters drawn earlier would be painted over.
-    if (IsVisible && !text_.empty())
-        SceneManager->registerNodeForRendering(this, scene::ESNRP_TRANSPARENT);
-    ISceneNode::OnRegisterSceneNode();
+core::recti OutlinedLabel::screenBox() const {
+    if (!font_ || text_.empty())
+        return {};
+    const core::vector2di at = SceneManager->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+        getAbsolutePosition(), SceneManager->getActiveCamera());
+    const core::dimension2du size = font_->getDimension(text_.c_str());
+    const core::vector2di text(s32(size.Width), s32(size.Height));
+    const core::vector2di corner = at - text / 2 - core::vector2di(1, 1);
+    return {corner, corner + text + core::vector2di(2, 2)};
 }
 
 void OutlinedLabel::render() {
     if (!font_ || text_.empty())
         return;
-    const core::position2d<s32> at = SceneManager->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
-        getAbsolutePosition(), SceneManager->getActiveCamera());
+    const core::vector2di corner = drawnBox().UpperLeftCorner + core::vector2di(1, 1);
     const core::stringw text(text_.c_str());
     auto draw = [&](s32 dx, s32 dy, video::SColor colour) {
-        font_->draw(text, core::rect<s32>(at + core::position2d<s32>(dx, dy), core::dimension2d<s32>(1, 1)), colour,
-                    true, true);
+        const core::vector2di at = corner + core::vector2di(dx, dy);
+        font_->draw(text, core::recti(at, at), colour);
     };
     for (const auto& [dx, dy] : around)
         draw(dx, dy, outline);
     draw(0, 0, colour_);
 }
 
-OutlinedLabel* addOutlinedLabel(scene::ISceneManager* smgr, gui::IGUIFont* font, const core::vector3df& at) {
-    auto* label = new OutlinedLabel(smgr, font, at);
-    label->drop();  // the root node holds it
+OutlinedLabel* addOutlinedLabel(scene::ISceneNode* layer, gui::IGUIFont* font, const core::vector3df& at) {
+    auto* label = new OutlinedLabel(layer, layer->getSceneManager(), font, at);
+    label->drop();  // the layer holds it
     return label;
 }
 

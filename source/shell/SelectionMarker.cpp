@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "shell/DrawnInOrder.h"
+#include "shell/LayerMeshNode.h"
+
 namespace grallow {
 
 using namespace irr;
@@ -35,11 +38,14 @@ scene::SMesh* ringMesh(int team) {
     material.FogEnable = false;
     material.BackfaceCulling = false;
     // Lifted a little and pulled toward the camera in depth, the ring never
-    // flickers against the grass under it, even at the far touchline; the
-    // two teams' rings are pulled by different amounts, so that where they
-    // overlap team 2's lies steadily over team 1's.
-    material.PolygonOffsetFactor = u8(team == 1 ? 3 : 5);
+    // flickers against the grass under it, even at the far touchline.
+    material.PolygonOffsetFactor = 3;
     material.PolygonOffsetDirection = video::EPO_FRONT;
+    // Hidden by what stands on it, the players' feet and the ball, but
+    // never hiding the other ring: the two lie at the same height, and the
+    // one drawn later is the one on top.
+    material.ZBuffer = video::ECFN_LESSEQUAL;
+    material.ZWriteEnable = false;
 
     auto* mesh = new scene::SMesh;
     mesh->addMeshBuffer(buffer);
@@ -51,9 +57,15 @@ scene::SMesh* ringMesh(int team) {
 } // namespace
 
 void createSelectionMarkers(MatchScene& sc) {
+    // Drawn after everything solid, so that the grass cannot cover them and
+    // the players' feet can; team 1's before team 2's, so that where the
+    // rings overlap team 2's lies on top in every frame.
+    auto* layer = new DrawnInOrder(sc.smgr->getRootSceneNode(), sc.smgr, scene::ESNRP_TRANSPARENT);
+    layer->drop();  // the root node holds it
     for (int team = 1; team <= 2; ++team) {
         scene::SMesh* mesh = ringMesh(team);
-        scene::IMeshSceneNode* ring = sc.smgr->addMeshSceneNode(mesh, nullptr, markerIds[team - 1]);
+        auto* ring = new LayerMeshNode(layer, sc.smgr, mesh, markerIds[team - 1]);
+        ring->drop();  // the layer holds it
         mesh->drop();
         ring->setPosition(core::vector3df(0, markerHeight, 0));
         sc.markers[team - 1] = ring;

@@ -19,7 +19,8 @@ inline constexpr irr::f32 markerHeight = 5;
 // exactly these, and no kit, crowd or advert is drawn in them.
 inline constexpr irr::u32 markerColours[2] = {0xff1e6eff, 0xffff2828};
 
-// Both teams' rings, once, when the match is built.
+// Both teams' rings, once, when the match is built: drawn after the solid
+// scene, team 2's over team 1's.
 void createSelectionMarkers(MatchScene& sc);
 
 // Team `team`'s (1 or 2) ring, under the selected player drawn at `feet`.

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "ActionFixture.h"
+#include "media/MediaPath.h"
 #include "pitch/Squads.h"
+#include "shell/LabelsApart.h"
+#include "shell/MatchFrame.h"
+#include "shell/OnScreenTexts.h"
 #include "shell/OutlinedLabel.h"
 #include "TestSupport.h"
 
@@ -11,6 +21,11 @@ namespace {
 
 using test::narrow;
 class TextsTest : public test::ActionTest {};
+
+const grallow::OutlinedLabel* drawnName(scene::ITextSceneNode* node) {
+    return static_cast<const grallow::OutlinedLabel*>(node);
+}
+
 } // namespace
 
 TEST_F(TextsTest, OnlyTheSelectedPlayersCarryNames) {
@@ -58,4 +73,73 @@ TEST_F(TextsTest, TheDrawnNamesAreTheLabelsOverTheFigures) {
     }
     EXPECT_EQ(named, 2);
     EXPECT_EQ(static_cast<const grallow::OutlinedLabel*>(sc.t1labelNodes[4])->getText(), sc.namearray1[4]);
+}
+
+// Every name in its team's colour, light enough to read on the grass round
+// its dark outline, in the match's font: the media's, taller than the
+// engine's built-in one.
+TEST_F(TextsTest, NamesAreInTheirTeamsColoursAndTheMatchFont) {
+    const grallow::MatchScene& sc = match().scene;
+    gui::IGUIFont* font = sc.guienv->getFont(grallow::mediaFile("fontlucida.png").c_str());
+    ASSERT_NE(font, nullptr);
+    EXPECT_GE(font->getDimension(L"Ag").Height, 3 * sc.guienv->getBuiltInFont()->getDimension(L"Ag").Height / 2);
+    const struct {
+        int team;
+        scene::ITextSceneNode* const* nodes;
+        u32 (video::SColor::*own)() const;
+    } teams[] = {{1, sc.t1labelNodes, &video::SColor::getBlue}, {2, sc.t2labelNodes, &video::SColor::getRed}};
+    for (const auto& t : teams) {
+        const video::SColor colour(grallow::nameColours[t.team - 1]);
+        EXPECT_EQ(colour.getAlpha(), 255u) << t.team;
+        const u32 strongest = std::max({colour.getRed(), colour.getGreen(), colour.getBlue()});
+        EXPECT_EQ((colour.*t.own)(), strongest) << t.team;
+        u32 others = colour.getRed() + colour.getGreen() + colour.getBlue() - strongest;
+        EXPECT_GE(2 * strongest, others + strongest / 2) << t.team << ": the team's own hue";
+        EXPECT_GE(colour.getLuminance(), 120.f) << t.team << ": light enough for the grass";
+        for (int i = 0; i < sc.pn; ++i) {
+            EXPECT_EQ(drawnName(t.nodes[i])->getTextColor().color, colour.color) << t.team << ", " << i;
+            EXPECT_EQ(drawnName(t.nodes[i])->getFont(), font) << t.team << ", " << i;
+        }
+    }
+}
+
+// A media folder without the font: the names still show, in the engine's
+// built-in font.
+TEST(NamesWithoutMedia, FallBackOnTheBuiltInFont) {
+    namespace fs = std::filesystem;
+    const fs::path empty = fs::temp_directory_path() / ("grallow-nofont-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    const std::string saved = grallow::mediaRoot();
+    grallow::setMediaRoot(empty.string());
+    {
+        std::ostringstream out;
+        sim::Simulator s(out);
+        s.execute(test::words("frames 1"));
+        const grallow::MatchScene& sc = s.match().scene;
+        gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
+        for (int i = 0; i < sc.pn; ++i) {
+            EXPECT_EQ(drawnName(sc.t1labelNodes[i])->getFont(), builtIn) << i;
+            EXPECT_EQ(drawnName(sc.t2labelNodes[i])->getFont(), builtIn) << i;
+        }
+        EXPECT_FALSE(drawnName(sc.t1labelNodes[0])->getText().empty());
+    }
+    grallow::setMediaRoot(saved);
+    fs::remove_all(empty);
+}
+
+// The two selected players side by side: their names, which would cover
+// each other where they belong, are drawn apart, team 1's above.
+TEST_F(TextsTest, TheSelectedPlayersMeetingShowBothNamesApart) {
+    run("set selectedplayer 2");
+    run("set selectedplayer2 5");
+    run("place t1 2 400 300 90");
+    run("place t2 5 400 320 270");
+    run("frames 1");
+    grallow::drawFrame(match());
+    const grallow::MatchScene& sc = match().scene;
+    const grallow::OutlinedLabel *one = drawnName(sc.t1labelNodes[2]), *two = drawnName(sc.t2labelNodes[5]);
+    ASSERT_FALSE(one->getText().empty());
+    ASSERT_FALSE(two->getText().empty());
+    ASSERT_TRUE(one->screenBox().isRectCollided(two->screenBox())) << "the names do not meet to begin with";
+    EXPECT_GE(two->drawnBox().UpperLeftCorner.Y - one->drawnBox().LowerRightCorner.Y, grallow::labelGap);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ActionFixture.h"
+#include "shell/DrawnInOrder.h"
 #include "shell/SelectionMarker.h"
 
 using namespace irr;
@@ -85,6 +86,31 @@ TEST_F(MarkerTest, EachRingIsUnlitInItsTeamsColour) {
     const video::SColor blue(grallow::markerColours[0]), red(grallow::markerColours[1]);
     EXPECT_GT(blue.getBlue(), 2 * std::max(blue.getRed(), blue.getGreen()));
     EXPECT_GT(red.getRed(), 2 * std::max(red.getGreen(), red.getBlue()));
+}
+
+// Where the rings overlap, the one drawn later lies on top: they are drawn
+// by one node in a fixed order, team 1's first, after every solid node (the
+// engine sorts the nodes of a pass in an order that changes from frame to
+// frame), and neither writes its depth to hide the other, while both are
+// still hidden behind what stands on them.  The names come after them.
+TEST_F(MarkerTest, TeamTwosRingLiesOverTeamOnesInEveryFrame) {
+    run("frames 1");
+    scene::ISceneNode* layer = ring(1)->getParent();
+    ASSERT_EQ(layer->getType(), grallow::drawnInOrderType);
+    EXPECT_EQ(static_cast<grallow::DrawnInOrder*>(layer)->pass(), scene::ESNRP_TRANSPARENT);
+    std::vector<scene::ISceneNode*> drawn;
+    for (scene::ISceneNode* child : layer->getChildren())
+        drawn.push_back(child);
+    EXPECT_EQ(drawn, (std::vector<scene::ISceneNode*>{ring(1), ring(2)}));
+    EXPECT_EQ(layer->getAbsolutePosition(), core::vector3df(0, 0, 0)) << "a ring's place is its centre";
+    for (int team = 1; team <= 2; ++team) {
+        const video::SMaterial& material = ring(team)->getMaterial(0);
+        EXPECT_FALSE(material.ZWriteEnable) << team;
+        EXPECT_EQ(material.ZBuffer, video::ECFN_LESSEQUAL) << team;
+    }
+    auto* names = match().scene.t1labelNodes[0]->getParent();
+    ASSERT_EQ(names->getType(), grallow::drawnInOrderType);
+    EXPECT_EQ(static_cast<grallow::DrawnInOrder*>(names)->pass(), scene::ESNRP_TRANSPARENT_EFFECT);
 }
 
 // How big a ring looks, in pixels of the 1280 x 768 window, from the camera
