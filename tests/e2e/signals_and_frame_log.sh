@@ -14,6 +14,9 @@ for signal in TERM INT HUP; do
   log="$E2E_OUT/signal_$signal.log"
   start_game "$game" --ground street --team1 cpu --team2 cpu --frame-log "$log"
   wait_log "$win" "$log" '^match_s 3$' 10 || fail "the match did not play 3 s before SIG$signal"
+  # A busy machine draws fewer frames in those seconds: the check below
+  # counts on more than 60 drawn before the signal.
+  for _ in $(seq 300); do [ "$(grep -cE '^frame [0-9]+$' "$log")" -gt 60 ] && break; sleep 0.1; done
   kill -"$signal" "$pid"
   wait_exit "$pid"; code=$exit_code
   [ "$code" = 0 ] || fail "exit code after SIG$signal was $code"
