@@ -128,6 +128,7 @@ template <typename Draw, typename Open>
 void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
     PadMenuState padMenu;
     while (!stopSignalled() && device->run() && open()) {
+        s.menuReceiver.afterEvents();
         saveChangedSettings(s);
         updatePads(s);
         padKeysToMenus(s, padMenu);

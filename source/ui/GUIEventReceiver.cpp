@@ -76,11 +76,30 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         if (id == GUI_ID_CONFIRM_QUIT)
             device->closeDevice();
         return false;
+    case gui::EGET_MESSAGEBOX_NO:
+        // The question goes once this returns; the focus goes back to the
+        // button that asked it.
+        if (id == GUI_ID_CONFIRM_MAINMENU)
+            refocus_ = GUI_ID_MAINMENU;
+        if (id == GUI_ID_CONFIRM_QUIT)
+            refocus_ = GUI_ID_EXITLINUX;
+        return false;
     case gui::EGET_BUTTON_CLICKED:
         return buttonClicked(id);
     default:
         return false;
     }
+}
+
+void GUIEventReceiver::afterEvents() {
+    if (!refocus_ || !device)
+        return;
+    gui::IGUIEnvironment* gui = device->getGUIEnvironment();
+    for (gui::IGUIElement* e : gui->getRootGUIElement()->getChildren())
+        if (e->getType() == gui::EGUIET_MODAL_SCREEN)
+            return;
+    gui->setFocus(findElement(gui->getRootGUIElement(), *refocus_, gui::EGUIET_BUTTON));
+    refocus_.reset();
 }
 
 void GUIEventReceiver::settingChanged() {

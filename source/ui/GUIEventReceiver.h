@@ -7,6 +7,7 @@
 #include <irrlicht.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "settings/Bindings.h"
@@ -40,6 +41,10 @@ public:
     // How a screen is taken away before the next is shown: by default the
     // whole GUI is cleared; in a match, only what lies over its texts.
     void useScreenClearer(std::function<void()> clear) { clearScreen_ = std::move(clear); }
+    // Once per frame, after the device has delivered the frame's events:
+    // what waits for a question to go (the focus back on the button that
+    // asked it) is done once it has gone.
+    void afterEvents();
     // Escape is already down as this receiver starts to listen (the press
     // that opened the in-game menu): its key repeats are not new presses.
     void escapeHeld(bool held) { escapeHeld_ = held; }
@@ -67,6 +72,7 @@ private:
     Capture capture_;
     std::function<void()> clearScreen_;
     bool escapeHeld_ = false;
+    std::optional<irr::s32> refocus_;
 };
 
 // Plays music and effects at the settings' volumes (nothing when muted).

@@ -43,6 +43,8 @@ void collect(gui::IGUIElement* parent, std::vector<gui::IGUIElement*>& out) {
     }
 }
 
+constexpr s32 rowHeight = 16;
+
 // The screen's controls as they read: top to bottom, then left to right.
 // Screens put buttons side by side in any order of creation, so the place
 // on screen decides, not the tab order.
@@ -54,11 +56,22 @@ std::vector<gui::IGUIElement*> controls(gui::IGUIEnvironment* gui) {
             screen = e;
     std::vector<gui::IGUIElement*> out;
     collect(screen, out);
-    std::stable_sort(out.begin(), out.end(), [](gui::IGUIElement* a, gui::IGUIElement* b) {
-        const core::position2d<s32> p = a->getAbsolutePosition().UpperLeftCorner;
-        const core::position2d<s32> q = b->getAbsolutePosition().UpperLeftCorner;
-        return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
+    auto top = [](gui::IGUIElement* e) { return e->getAbsolutePosition().UpperLeftCorner.Y; };
+    auto left = [](gui::IGUIElement* e) { return e->getAbsolutePosition().UpperLeftCorner.X; };
+    std::stable_sort(out.begin(), out.end(), [&](gui::IGUIElement* a, gui::IGUIElement* b) {
+        return top(a) != top(b) ? top(a) < top(b) : left(a) < left(b);
     });
+    // Controls whose tops lie within a row's height of the row's first are
+    // one row, read left to right: a button a few pixels lower than a list
+    // beside it is beside it, not after it.
+    for (std::size_t first = 0; first < out.size();) {
+        std::size_t end = first + 1;
+        while (end < out.size() && top(out[end]) < top(out[first]) + rowHeight)
+            ++end;
+        std::stable_sort(out.begin() + std::ptrdiff_t(first), out.begin() + std::ptrdiff_t(end),
+                         [&](gui::IGUIElement* a, gui::IGUIElement* b) { return left(a) < left(b); });
+        first = end;
+    }
     return out;
 }
 

@@ -277,6 +277,16 @@ TEST(MenuEscape, QuitInAMatchAsksAndTheKeysChooseTheAnswer) {
     EXPECT_TRUE(m.sim.device()->run());
     EXPECT_TRUE(grallow::pausegame);
     EXPECT_FALSE(grallow::findElement(m.gui()->getRootGUIElement(), GUI_ID_CONFIRM_QUIT, gui::EGUIET_MESSAGE_BOX));
+    m.receiver.afterEvents();
+    EXPECT_EQ(grallow::focusedControl(m.gui()->getFocus()), m.element(GUI_ID_EXITLINUX))
+        << "the focus did not go back to the button that asked";
+
+    // Escape answers No too.
+    m.click(GUI_ID_EXITLINUX);
+    m.press(KEY_ESCAPE);
+    m.receiver.afterEvents();
+    EXPECT_TRUE(m.sim.device()->run());
+    EXPECT_EQ(grallow::focusedControl(m.gui()->getFocus()), m.element(GUI_ID_EXITLINUX));
 
     m.click(GUI_ID_EXITLINUX);
     m.press(KEY_RETURN);
