@@ -60,9 +60,10 @@ awk -v a="$apart" -v b="$again" 'BEGIN { exit !(a > 0.1 && b < a / 3) }' ||
 
 press_key "$win" Escape
 pause="$E2E_OUT/in_game_menu.png"
-wait_text "$win" "$pause" 100x32+10+140 "Return To Game" 7 || fail "Escape did not open the in-game menu"
-button_reads "$pause" 10 180 "Substitutions" || fail "no Substitutions button"
-button_reads "$pause" 10 220 "Quit To Linux" || fail "no Quit To Linux button"
+# The in-game menu's buttons are 130 pixels wide.
+wait_text "$win" "$pause" 130x32+10+140 "Return To Game" 7 || fail "Escape did not open the in-game menu"
+read_text "$pause" 130x32+10+180 7 | grep -qF "Substitutions" || fail "no Substitutions button"
+read_text "$pause" 130x32+10+220 7 | grep -qF "Quit To Linux" || fail "no Quit To Linux button"
 
 click_at "$win" 60 156  # Return To Game
 back="$E2E_OUT/classic_resumed.png"
@@ -72,7 +73,7 @@ colour_is "$back" 5x250+637+450 "v > 0.8" || fail "the view moved while paused"
 
 # Escape opens the menu and Escape closes it again.
 press_key "$win" Escape
-wait_text "$win" "$E2E_OUT/in_game_menu_again.png" 100x32+10+140 "Return To Game" 7 ||
+wait_text "$win" "$E2E_OUT/in_game_menu_again.png" 130x32+10+140 "Return To Game" 7 ||
   fail "Escape did not open the in-game menu a second time"
 press_key "$win" Escape
 closed="$E2E_OUT/classic_resumed_by_escape.png"

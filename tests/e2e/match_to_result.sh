@@ -44,7 +44,7 @@ wait_text "$win" "$rematch" "$SCORE_BOX" "00:0[0-9] +Red: ?0 ?- ?Blue: ?0" 7 || 
 
 press_key "$win" Escape
 pause="$E2E_OUT/rematch_menu.png"
-wait_text "$win" "$pause" 100x32+10+260 "Main Menu" 7 || fail "the in-game menu has no Main Menu"
+wait_text "$win" "$pause" 130x32+10+260 "Main Menu" 7 || fail "the in-game menu has no Main Menu"
 click_at "$win" 60 276  # Main Menu
 question="$E2E_OUT/main_menu_question.png"
 wait_text "$win" "$question" 320x110+480+328 "End this match" 6 || fail "Main Menu did not ask first"
@@ -60,8 +60,10 @@ street="$E2E_OUT/street_after_menu.png"
 wait_text "$win" "$street" "$SCORE_BOX" "Red: ?[0-9]+ ?- ?Blue" 7 || fail "the street match shows no score box"
 
 press_key "$win" Escape
-wait_text "$win" "$E2E_OUT/street_menu.png" 100x32+10+220 "Quit To Linux" 7 || fail "no in-game menu on the street"
-click_at "$win" 60 236  # Quit To Linux
+wait_text "$win" "$E2E_OUT/street_menu.png" 130x32+10+220 "Quit To Linux" 7 || fail "no in-game menu on the street"
+click_at "$win" 60 236  # Quit To Linux: in a match it asks first
+wait_text "$win" "$E2E_OUT/quit_question.png" 320x110+480+328 "quit the game" 6 || fail "Quit To Linux in a match did not ask"
+press_key "$win" Return  # Yes
 wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after Quit To Linux was $code"
 echo "a match to its result, a rematch, the main menu and the street; exit $code"

@@ -83,14 +83,24 @@ wait_exit "$pid"; code=$exit_code
 # A frame-log reader that stops reading: a pipe of one page, full within
 # seconds; the game plays on and F12 still ends it at once.
 rm -f "$log_fifo"; mkfifo "$log_fifo"
+ready="$E2E_OUT/log_reader_ready"
+rm -f "$ready"
 python3 -c 'import fcntl, os, sys, time
 fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
 fcntl.fcntl(fd, 1031, 4096)  # F_SETPIPE_SZ
-time.sleep(120)' "$log_fifo" &
-sleep 0.5  # the reader has the FIFO open
+open(sys.argv[2], "w").close()
+time.sleep(300)' "$log_fifo" "$ready" &
 E2E_PIDS+=($!)
+for _ in $(seq 300); do [ -e "$ready" ] && break; sleep 0.1; done
+[ -e "$ready" ] || fail "the stalled reader never opened the FIFO"
 start_game "$game" --ground street --team1 cpu --team2 cpu --frame-log "$log_fifo"
-sleep 15
+# The pipe fills after a few hundred frames: seconds, or more on a busy
+# machine; the game says so when it does.
+for _ in $(seq 600); do
+  grep -qE "frame log .* (is not being read|lost [0-9]+ lines)" "$E2E_OUT/stderr.txt" && break
+  focus "$win"
+  sleep 0.2
+done
 press_key "$win" F12
 for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "F12 did not end the game at once with a stalled frame-log reader"
