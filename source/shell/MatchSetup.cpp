@@ -79,7 +79,9 @@ std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigne
     device->getCursorControl()->setVisible(false);
     createSky(sc);
 
-    s.then = s.timekeeper = device->getTimer()->getTime();
+    // Match time counts from 0 at kick-off, whenever the match was built:
+    // two copies of one match agree field for field.
+    s.then = s.timekeeper = 0;
     s.newballPosition = s.oldballPosition = match->ball.position;
     s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
     s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();

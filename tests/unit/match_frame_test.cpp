@@ -14,8 +14,8 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
     EXPECT_EQ(s.pressedby, 1);
     EXPECT_EQ(s.selectedplayer, 0);
     EXPECT_EQ(match().scene.lastFPS, -1);
-    EXPECT_EQ(s.then, 1000u);
-    EXPECT_EQ(s.timekeeper, 1000u);
+    EXPECT_EQ(s.then, 0u);  // match time counts from kick-off, not from the device's timer
+    EXPECT_EQ(s.timekeeper, 0u);
     EXPECT_EQ(s.node2Position, core::vector3df(-30, 0, 0));
     const grallow::MatchScene& sc = match().scene;
     EXPECT_EQ(sc.pn, 11);
@@ -45,7 +45,7 @@ TEST_F(SimTest, FramesPlayWholeTicksAndKeepWhatIsLeftOver) {
     run("frames 1");
     grallow::MatchState& s = state();
     EXPECT_EQ(match().ticks, 1u);
-    EXPECT_EQ(s.now, 1016u);
+    EXPECT_EQ(s.now, 16u);
     EXPECT_FLOAT_EQ(s.frameDeltaTime, 0.016f);
     EXPECT_EQ(match().pendingMs, 9u);
     run("frames 1");  // 34 ms are due: two ticks

@@ -18,7 +18,7 @@ TEST(SimScript, SameScriptGivesTheSameBytes) {
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 2);
     // Five frames of 17 ms: five whole ticks, 5 ms left over.
-    const std::string now = "\"now\": " + std::to_string(1000 + 5 * grallow::tickMs) + ", \"tick\": 5,";
+    const std::string now = "\"now\": " + std::to_string(5 * grallow::tickMs) + ", \"tick\": 5,";
     const std::string fields[] = {now,
                                   "\"ground\": 3",
                                   "\"state\": {",
