@@ -17,6 +17,7 @@
 #include "input/PadController.h"
 #include "input/PadMenuKeys.h"
 #include "match/Match.h"
+#include "match/StateHash.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
@@ -212,6 +213,8 @@ Request showResult(Session& s, Match& m) {
 void logEvents(const Match& m, FrameLog& log) {
     for (const MatchEvent& e : m.events)
         log.event(eventLine(e));
+    for (const TickHash& h : m.hashes)
+        log.event(hashLine(h));
     log.matchTime(m.ticks * tickMs / 1000);
 }
 

@@ -4,6 +4,7 @@
 // calls them, and the drawing that shows them, live above, in the shell.
 #include <irrlicht.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,6 +128,12 @@ struct Snapshot {
     CameraView camera;
 };
 
+// The state's hash after a tick (see stateHash).
+struct TickHash {
+    irr::u32 tick;
+    std::uint64_t hash;
+};
+
 // Where a match stands in its length.  An endless match stays in its
 // first half.
 enum class Period { firstHalf, halfTime, secondHalf, fullTime };
@@ -148,8 +155,11 @@ struct Match {
     // Per team (index team - 1): slide tackles and keepers, under the full rules.
     SlideState slides[2];
     KeeperState keepers[2];
-    // What happened in the ticks since the frame last took them.
+    // What happened in the ticks since the frame last took them, and the
+    // state's hash after each of those ticks that began a second of match
+    // time.
     std::vector<MatchEvent> events;
+    std::vector<TickHash> hashes;
     // Where the referee last judged the ball (or the spot of the restart he
     // gave): he judges its whole path since then, so that a long tick
     // cannot change his decision.

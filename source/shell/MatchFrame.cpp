@@ -1,5 +1,7 @@
 #include "shell/MatchFrame.h"
 
+#include "match/StateHash.h"
+
 #include "shell/MatchClock.h"
 #include "shell/MatchTick.h"
 #include "shell/RestartHintBox.h"
@@ -53,6 +55,7 @@ void showPlayer(scene::IAnimatedMeshSceneNode* node, int (&loop)[2], scene::ITex
 
 u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
     m.events.clear();
+    m.hashes.clear();
     m.pendingMs += elapsedMs;
     u32 due = m.pendingMs / tickMs;
     m.pendingMs %= tickMs;
@@ -64,6 +67,8 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
             m.commands[team] = controls.teams[team]->command();
         m.cameraKey = controls.keyboard->camera();
         tick(m);
+        if (m.ticks * tickMs / 1000 != (m.ticks - 1) * tickMs / 1000)
+            m.hashes.push_back({m.ticks, stateHash(m)});
     }
     return due;
 }

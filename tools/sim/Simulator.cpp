@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <cctype>
@@ -12,6 +13,7 @@
 #include "ScriptWords.h"
 #include "StateDump.h"
 #include "match/MatchStateFields.h"
+#include "match/StateHash.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
@@ -187,9 +189,12 @@ void Simulator::frame(u32 ms) {
     // The null driver's own frame rate follows the wall clock; the
     // simulator reports the rate of its frames instead.
     grallow::updateCaption(m, ms ? int(1000 / ms) : 0);
-    if (printEvents_)
+    if (printEvents_) {
         for (const grallow::MatchEvent& e : m.events)
             out_ << grallow::eventLine(e) << '\n';
+        for (const grallow::TickHash& h : m.hashes)
+            out_ << grallow::hashLine(h) << '\n';
+    }
 }
 
 void Simulator::frames(long count) {

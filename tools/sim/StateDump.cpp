@@ -1,8 +1,10 @@
 #include "StateDump.h"
 
+
 #include <string>
 
 #include "match/MatchStateFields.h"
+#include "match/StateHash.h"
 #include "shell/MatchClock.h"
 
 namespace sim {
@@ -94,6 +96,7 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     Json out = Json::object();
     out.set("now", s.now);
     out.set("tick", match.ticks);
+    out.set("hash", grallow::hashText(grallow::stateHash(match)));
     out.set("mode", sc.mode == STREET ? "street" : "classic");
     out.set("ground", sc.ground);
     out.set("length", grallow::lengthName(match.length));
