@@ -53,19 +53,9 @@ shows_focus "start menu, Up past the top" "$QUIT" "$EXHIBITION" "$CREDITS"
 # The credits open on Return and close on Escape.
 press_key "$win" Up
 press_key "$win" Return
-for _ in $(seq 30); do
-  focus "$win"; screenshot "$win" "$png"
-  read_text "$png" 300x30+100+100 7 | grep -qF "whole credit" && break
-  sleep 0.3
-done
-read_text "$png" 300x30+100+100 7 | grep -qF "whole credit" || fail "Return on Credits opened no window"
+wait_text "$win" "$png" 300x30+100+100 "whole credit" 7 || fail "Return on Credits opened no window"
 press_key "$win" Escape
-for _ in $(seq 30); do
-  focus "$win"; screenshot "$win" "$png"
-  read_text "$png" 300x30+100+100 7 | grep -qF "whole credit" || break
-  sleep 0.3
-done
-read_text "$png" 300x30+100+100 7 | grep -qF "whole credit" && fail "Escape left the credits open"
+wait_text_gone "$win" "$png" 300x30+100+100 "whole credit" 7 || fail "Escape left the credits open"
 
 # Options, then Controls, and back by Escape, one screen at a time.
 press_key "$win" Up
@@ -108,13 +98,8 @@ press_key "$win" Down
 press_key "$win" Down
 shows_focus "in-game menu, Down twice" "$QUIT_MATCH" "$RETURN_TO_GAME"
 press_key "$win" Return
-for _ in $(seq 30); do
-  focus "$win"; screenshot "$win" "$png"
-  read_text "$png" 400x200+440+284 6 | grep -qF "quit the game" && break
-  sleep 0.3
-done
+wait_text "$win" "$png" 400x200+440+284 "quit the game" 6 || fail "Quit To Linux in a match did not ask"
 cp "$png" "$E2E_OUT/keyboard_quit_question.png"
-read_text "$png" 400x200+440+284 6 | grep -qF "quit the game" || fail "Quit To Linux in a match did not ask"
 kill -0 "$pid" 2>/dev/null || fail "Quit To Linux in a match quit without asking"
 yellow=$(convert "$png" -crop 400x200+440+284 +repage -fx "r > 0.85 && g > 0.65 && g < 0.9 && b < 0.35" \
   -format "%[fx:mean*w*h]" info:)
@@ -123,12 +108,7 @@ press_key "$win" Escape
 shows_focus "in-game menu after No" "$QUIT_MATCH" "$RETURN_TO_GAME"
 kill -0 "$pid" 2>/dev/null || fail "Escape on the question quit the game"
 press_key "$win" Escape
-for _ in $(seq 30); do
-  focus "$win"; screenshot "$win" "$png"
-  read_text "$png" 130x32+10+140 7 | grep -qF "Return" || break
-  sleep 0.3
-done
-read_text "$png" 130x32+10+140 7 | grep -qF "Return" && fail "Escape on the in-game menu did not go back to the match"
+wait_text_gone "$win" "$png" 130x32+10+140 "Return" 7 || fail "Escape on the in-game menu did not go back to the match"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match is not shown again"
 
 press_key "$win" F12

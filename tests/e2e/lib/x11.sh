@@ -153,6 +153,18 @@ wait_text() {
   return 1
 }
 
+# Takes screenshots until read_text no longer finds the pattern in the
+# area, thirty times at most: a window or a screen that went away.
+wait_text_gone() {
+  local win="$1" png="$2" area="$3" pattern="$4" psm="${5:-6}"
+  for _ in $(seq 30); do
+    focus "$win"
+    screenshot "$win" "$png" && ! read_text "$png" "$area" "$psm" | grep -qE -- "$pattern" && return 0
+    sleep 0.3
+  done
+  return 1
+}
+
 # The score box (800, 10)-(960, 60) as the match shows it at 0 - 0.
 SCORE_BOX=160x50+800+10
 SCORE_AT_NIL='[0-9]{2}:[0-9]{2} +Red: ?0 ?- ?Blue: ?0'
