@@ -197,7 +197,7 @@ Request pauseMatch(Session& s, GameTime& gameTime, Controls& controls) {
 
 // The final score and figures over the last picture of the match, until
 // Rematch, Main Menu or Quit To Linux.
-Request showResult(Session& s, Match& m) {
+Request showResult(Session& s, ShownMatch& m) {
     device->setEventReceiver(&s.menuReceiver);
     device->getCursorControl()->setVisible(true);
     gui::IGUIEnvironment* gui = m.scene.guienv;
@@ -226,7 +226,7 @@ Request playMatch(Session& s) {
     device->setEventReceiver(&s.receiver);
     device->getCursorControl()->setVisible(false);
 
-    std::unique_ptr<Match> match = buildMatch(device, mode, stadiumselect, rulesselect);
+    std::unique_ptr<ShownMatch> match = buildMatch(device, mode, stadiumselect, rulesselect);
     match->length = lengthselect;
     match->state.camera = s.settings.cameraView;
     sound::Sound* ambience = startMatchSounds();

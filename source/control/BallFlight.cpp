@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "media/MediaPath.h"
-#include "sound/SoundEngine.h"
 
 namespace grallow {
 
@@ -32,6 +30,6 @@ core::vector3df ahead(const core::vector3df& at, double angle, double distance) 
     return core::vector3df(f32(at.X + distance * std::sin(a)), at.Y, f32(at.Z + distance * std::cos(a)));
 }
 
-void playKickSound() { engine->play2D(mediaFile("dekme.wav").c_str(), false, false, false); }
+void playKickSound(Match& m) { m.sounds.push_back(SoundCue::kick); }
 
 } // namespace grallow

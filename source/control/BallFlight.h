@@ -21,7 +21,7 @@ void flyArc(Match& m, const irr::core::vector3df& from, const irr::core::vector3
 // The point `distance` straight ahead of `at` for a facing angle in degrees.
 irr::core::vector3df ahead(const irr::core::vector3df& at, double angle, double distance);
 
-// The kick sound every kick and pass plays.
-void playKickSound();
+// The kick sound every kick and pass plays, after the tick.
+void playKickSound(Match& m);
 
 } // namespace grallow

@@ -37,8 +37,8 @@ void step(core::vector3df& at, Direction d, f32 frameDeltaTime, const Stadium& g
 void runSelected(Match& m, Side side, std::optional<Direction> direction) {
     MatchState& s = m.state;
     if (direction) {
-        Player* p = side.players[side.selected];
-        step(side.nodePosition, *direction, s.frameDeltaTime, *m.scene.stat);
+        Player* p = &side.players[side.selected];
+        step(side.nodePosition, *direction, s.frameDeltaTime, m.stat);
         p->setAnimationSpeed(30);
         p->facingangle = turnToward(*direction, p->facingangle, s.frameDeltaTime, {rulesBook(m.rules).evenTurns, side.attackAngle});
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));
@@ -49,7 +49,7 @@ void runSelected(Match& m, Side side, std::optional<Direction> direction) {
         }
         // The player still stands where the tick began: the label trails by a tick.
         const core::vector3df at = p->getPosition();
-        side.labels[side.selected]->setPosition(core::vector3df(at.X, 120, at.Z));
+        side.labels[side.selected].setPosition(core::vector3df(at.X, 120, at.Z));
     }
     side.passtime = 0;
 }

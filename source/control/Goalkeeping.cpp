@@ -55,7 +55,7 @@ struct Goal {
 };
 
 Goal defendedGoal(const Match& m, const Side& side) {
-    const Stadium& st = *m.scene.stat;
+    const Stadium& st = m.stat;
     const bool right = side.team == 1;
     return {f32(side.ownEndLine), side.ownEndLine > 0 ? +1 : -1,
             f32(right ? st.getRightGoalUpLine() : st.getLeftGoalUpLine()),
@@ -71,7 +71,7 @@ f32 groundSpeed(const BallFlight& f) {
 }
 
 void hold(Match& m, Side& side, int keeper) {
-    Player* k = side.players[keeper];
+    Player* k = &side.players[keeper];
     k->facingangle = side.attackAngle;
     k->setRotation(core::vector3df(0, f32(k->facingangle), 0));
     giveBallAtFeet(m, side, keeper);
@@ -99,16 +99,16 @@ f32 groundGap(const core::vector3df& p, const core::vector3df& a, const core::ve
 } // namespace
 
 int goalkeeper(const Match& m, const Side& side) {
-    if (m.scene.mode == CLASSIC)
-        return m.scene.pn - 1;
+    if (m.mode == CLASSIC)
+        return m.pn - 1;
     const Goal g = defendedGoal(m, side);
     const core::vector3df mouth((g.up + g.down) / 2, 0, g.line);
     int best = -1;
     f32 nearest = 0;
-    for (int i = 0; i < m.scene.pn; ++i) {
+    for (int i = 0; i < m.pn; ++i) {
         if (i == side.selected)
             continue;
-        const f32 d = side.players[i]->getPosition().getDistanceFromSQ(mouth);
+        const f32 d = side.players[i].getPosition().getDistanceFromSQ(mouth);
         if (best < 0 || d < nearest) {
             best = i;
             nearest = d;
@@ -164,7 +164,7 @@ std::optional<Shot> shotAt(const Match& m, const Side& side, const Goal& g) {
 // Moves the keeper toward `target` as fast as he runs, from `from` if given.
 void stepToward(Match& m, const Side& side, int keeper, const std::optional<core::vector3df>& from,
                 const core::vector3df& target) {
-    Player* k = side.players[keeper];
+    Player* k = &side.players[keeper];
     core::vector3df at = from ? *from : k->getPosition();
     core::vector3df way(target.X - at.X, 0, target.Z - at.Z);
     const f32 step = keeperSpeed * m.state.frameDeltaTime;
@@ -173,7 +173,7 @@ void stepToward(Match& m, const Side& side, int keeper, const std::optional<core
     at += way;
     m.keepers[side.team - 1].placed = at;
     k->setPosition(at);
-    side.labels[keeper]->setPosition(core::vector3df(at.X, 120, at.Z));
+    side.labels[keeper].setPosition(core::vector3df(at.X, 120, at.Z));
 }
 
 
@@ -213,14 +213,14 @@ bool keep(Match& m, Side& side) {
         // Before he reacts, only a ball straight at him is saved.
         const u32 since = s.now - shot->kicked;
         if (since >= reactionMs) {
-            const core::vector3df at = side.players[keeper]->getPosition();
+            const core::vector3df at = side.players[keeper].getPosition();
             const core::vector3df& kick = m.ball.flight.from;
             const core::vector2df meet = core::line2df(core::vector2df(kick.X, kick.Z),
                                                        core::vector2df(shot->crossing.at.X, shot->crossing.at.Z))
                                              .getClosestPoint(core::vector2df(at.X, at.Z));
             stepToward(m, side, keeper, from, core::vector3df(meet.X, 0, meet.Y));
         }
-        const core::vector3df now = side.players[keeper]->getPosition();
+        const core::vector3df now = side.players[keeper].getPosition();
         const f32 gap = groundGap(now, m.ballPathStart, ball);
         const SaveReach reach = saveReach(since, g.up - g.down);
         // One draw for the whole shot: the tick it comes nearest decides.
@@ -237,10 +237,10 @@ bool keep(Match& m, Side& side) {
     if (s.goalguard || restartSide(m))
         return false;
     // A ball on the ground that his side does not hold: he may go for it.
-    const bool theirs = !m.ball.flying && !teamHoldsBall(side.players, m.scene.pn);
+    const bool theirs = !m.ball.flying && !teamHoldsBall(side.players, m.pn);
     // On the street nobody stands in goal: the player nearest it keeps it
     // wherever the ball is and whoever has it.
-    const bool street = m.scene.mode == STREET;
+    const bool street = m.mode == STREET;
     if (!theirs && !street)
         return false;
     // The ball near his goal: he comes off his line toward it.
@@ -250,7 +250,7 @@ bool keep(Match& m, Side& side) {
     if (out > threatWithin || out < 0)
         return false;
     core::vector3df toBall(ball.X - mouth.X, 0, ball.Z - mouth.Z);
-    const core::vector3df keeperAt = from ? *from : side.players[keeper]->getPosition();
+    const core::vector3df keeperAt = from ? *from : side.players[keeper].getPosition();
     const bool goalSide = keeperAt.getDistanceFromSQ(mouth) < toBall.getLengthSQ();
     const bool rush =
         theirs && goalSide && out < ks.rushWithin && std::fabs(ball.X - mouth.X) < (g.up - g.down) / 2 + rushWide;
@@ -259,7 +259,7 @@ bool keep(Match& m, Side& side) {
     stepToward(m, side, keeper, from, mouth + toBall);
     if (!theirs)
         return false;
-    const core::vector3df at = side.players[keeper]->getPosition();
+    const core::vector3df at = side.players[keeper].getPosition();
     if (core::vector2df(at.X - ball.X, at.Z - ball.Z).getLength() > atFeetReach * (g.up - g.down) / bigGoalWidth)
         return false;
     save(m, side, keeper, g, ball, false);
@@ -276,7 +276,7 @@ void keepersHands(Match& m) {
             ks.kickedFrom.reset();
         if (ks.inHands < 0)
             continue;
-        if (ks.inHands != side.selected || !side.players[ks.inHands]->hasball) {
+        if (ks.inHands != side.selected || !side.players[ks.inHands].hasball) {
             ks.inHands = -1;
             continue;
         }
@@ -290,7 +290,7 @@ void keepersHands(Match& m) {
 void keepersKicked(Match& m) {
     for (int team = 1; team <= 2; ++team) {
         KeeperState& ks = m.keepers[team - 1];
-        if (ks.inHands < 0 || teamSide(m, team).players[ks.inHands]->hasball)
+        if (ks.inHands < 0 || teamSide(m, team).players[ks.inHands].hasball)
             continue;
         ks.inHands = -1;
         if (m.ball.flying)

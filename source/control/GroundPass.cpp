@@ -27,11 +27,11 @@ void rollTo(Match& m, Side& side, const core::vector3df& target) {
 
 void groundPass(Match& m, Side side) {
     MatchState& s = m.state;
-    const int pn = m.scene.pn;
+    const int pn = m.pn;
     if (s.goalguard)
         m.note(MatchEvent::Kind::kickOff, side.team);
     s.goalguard = false;
-    playKickSound();
+    playKickSound(m);
     Player* passer = side.selectedPlayer();
     passer->hasball = false;
     m.note(MatchEvent::Kind::pass, side.team);
@@ -40,13 +40,13 @@ void groundPass(Match& m, Side side) {
     const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition, angle);
     if (receiver >= 0) {
         side.select(receiver);
-        const Player* r = side.players[receiver];
+        const Player* r = &side.players[receiver];
         rollTo(m, side, ahead(side.nodePosition, r->facingangle, 30));
         return;
     }
     side.nodePosition = passer->getPosition();
     const core::vector3df target =
-        ahead(side.nodePosition, angle, 0.3 * m.scene.stat->getLeftLine());
+        ahead(side.nodePosition, angle, 0.3 * m.stat.getLeftLine());
     side.select(nearestTo(side.players, pn, side.selected, target, 10000));
     s.oldballPosition = s.ballPosition;
     rollTo(m, side, target);
@@ -57,8 +57,8 @@ void checkButtonS(Match& m, Side side) {
         return;
 
     MatchState& s = m.state;
-    const gamemode mode = m.scene.mode;
-    const int pn = m.scene.pn;
+    const gamemode mode = m.mode;
+    const int pn = m.pn;
     auto selectNearestBall = [&](int count, int leaveOut) {
         side.select(nearestTo(side.players, count, side.selected, s.ballPosition, 100000, leaveOut));
     };

@@ -39,10 +39,10 @@ int firstInPath(const Match& m, const Side& side, const core::vector3df& a, cons
     const core::line2df path(a2, b2);
     int best = -1;
     f32 bestAlong = 0;
-    for (int i = 0; i < m.scene.pn; ++i) {
+    for (int i = 0; i < m.pn; ++i) {
         if (!cuts(m, side, i, keeper))
             continue;
-        const core::vector3df at = side.players[i]->getPosition();
+        const core::vector3df at = side.players[i].getPosition();
         const core::vector2df p(at.X, at.Z);
         const core::vector2df closest = path.getClosestPoint(p);
         if (closest.getDistanceFrom(p) > reach)
@@ -66,7 +66,7 @@ void takeAtFeet(Match& m, Side& side, int i) {
 // The ball bounces off player i, back the way it came and to one side.
 void bounceOff(Match& m, const Side& side, int i) {
     const BallFlight& f = m.ball.flight;
-    const core::vector3df at = side.players[i]->getPosition();
+    const core::vector3df at = side.players[i].getPosition();
     const f32 back = std::atan2(f.from.X - f.to.X, f.from.Z - f.to.Z) * f32(180 / 3.14159265);
     // Turned the other way round for the side that defends the other way,
     // so that a block and its mirror image bounce alike.
@@ -126,7 +126,7 @@ void cutDribble(Match& m) {
 
 void cutOut(Match& m) {
     // A ball already over a line is the referee's, in the next tick.
-    const Stadium& st = *m.scene.stat;
+    const Stadium& st = m.stat;
     const core::vector3df& b = m.ball.position;
     const auto between = [](f32 v, int one, int other) { return v > f32(std::min(one, other)) && v < f32(std::max(one, other)); };
     const bool inPlay = between(b.X, st.getUpLine(), st.getDownLine()) && between(b.Z, st.getLeftLine(), st.getRightLine());

@@ -28,8 +28,8 @@ void kickToSelected(Match& m, const Side& side) {
 void takeThrowIn(Match& m, Side side) {
     MatchState& s = m.state;
     side.throwinguard = s.upthrowinguard = s.downthrowinguard = false;
-    playKickSound();
-    if (m.scene.mode == CLASSIC) {
+    playKickSound(m);
+    if (m.mode == CLASSIC) {
         s.ballPosition = m.ball.position;
         const core::vector3df to = side.selectedPlayer()->getPosition();
         s.newballPosition = to;
@@ -42,8 +42,8 @@ void takeThrowIn(Match& m, Side side) {
 
 void loftedPass(Match& m, Side side) {
     MatchState& s = m.state;
-    const int pn = m.scene.pn;
-    playKickSound();
+    const int pn = m.pn;
+    playKickSound(m);
     Player* passer = side.selectedPlayer();
     passer->hasball = false;
     m.note(MatchEvent::Kind::pass, side.team);
@@ -53,10 +53,10 @@ void loftedPass(Match& m, Side side) {
     const int receiver = sectorSearch(side.players, pn, side.selected, side.nodePosition, angle);
     if (receiver >= 0) {
         side.select(receiver);
-        target = ahead(side.nodePosition, side.players[receiver]->facingangle, 30);
+        target = ahead(side.nodePosition, side.players[receiver].facingangle, 30);
     } else {
         side.nodePosition = passer->getPosition();
-        target = ahead(side.nodePosition, angle, 0.3 * m.scene.stat->getLeftLine());
+        target = ahead(side.nodePosition, angle, 0.3 * m.stat.getLeftLine());
         side.select(nearestTo(side.players, pn, side.selected, target, 10000));
     }
     s.newballPosition = target;
@@ -78,7 +78,7 @@ void checkButtonA(Match& m, Side side) {
             side.goalkick = false;
         else
             side.upperCorner = side.lowerCorner = false;
-        playKickSound();
+        playKickSound(m);
         kickToSelected(m, side);
         s.pressedby = side.team;
     } else if (!side.selectedPlayer()->hasball) {

@@ -23,7 +23,7 @@ void goalKick(Match& m, Side& side) {
     side.select(farthestFrom(side.players, side.goalKickReceivers, side.selected, s.ballPosition));
     const core::vector3df to = side.nodePosition;
     s.newballPosition = to;
-    if (m.scene.mode == CLASSIC)
+    if (m.mode == CLASSIC)
         flyArc(m, s.ballPosition, to, 250, 1.0f);
     else
         flyStraight(m, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
@@ -33,10 +33,10 @@ void goalKick(Match& m, Side& side) {
 // The cross goes to the attacker nearest the middle of the end line.
 void corner(Match& m, Side& side) {
     MatchState& s = m.state;
-    const int taker = restartTaker(side.upperCorner, m.scene.mode);
+    const int taker = restartTaker(side.upperCorner, m.mode);
     side.upperCorner = side.lowerCorner = false;
     const core::vector3df middle(0, 0, f32(side.attackedEndLine));
-    side.select(nearestTo(side.players, m.scene.pn, side.selected, middle, 100000, taker));
+    side.select(nearestTo(side.players, m.pn, side.selected, middle, 100000, taker));
     const core::vector3df to = side.nodePosition;
     s.newballPosition = to;
     flyStraight(m, s.ballPosition, to, straightFlightTime(s.ballPosition, to));
@@ -75,7 +75,7 @@ void longKick(Match& m, Side& side) {
     const bool fromHands = inKeepersHands(m, side.team, side.selected);
     kicker->hasball = false;
     side.nodePosition = kicker->getPosition();
-    const double reach = 0.9 * m.scene.stat->getUpLine();
+    const double reach = 0.9 * m.stat.getUpLine();
     double heading = kicker->facingangle;
     if (rulesBook(m.rules).aimedKicks) {
         heading = aimedHeading(side, side.nodePosition, heading, remapKeys(side.command.run, s), reach);
@@ -83,10 +83,10 @@ void longKick(Match& m, Side& side) {
                              side.attackedEndLine - side.nodePosition.Z);
     }
     const core::vector3df target = ahead(side.nodePosition, heading, reach);
-    side.select(nearestTo(side.players, m.scene.pn, side.selected, target, 10000));
+    side.select(nearestTo(side.players, m.pn, side.selected, target, 10000));
     s.oldballPosition = s.ballPosition;
     s.newballPosition = target;
-    const f32 speed = m.scene.mode == STREET ? 3.0f : 2.4f;
+    const f32 speed = m.mode == STREET ? 3.0f : 2.4f;
     flyArc(m, s.ballPosition, target, 100, speed);
     s.pressedby = side.team;
     noteShot(m, side, s.ballPosition, target, fromHands);
@@ -97,7 +97,7 @@ void checkButtonD(Match& m, Side side) {
     if (!takePress(side.command.d, side.pressedd, !s.goalguard && !side.throwinguard))
         return;
 
-    playKickSound();
+    playKickSound(m);
     if (side.goalkick)
         goalKick(m, side);
     if (side.upperCorner || side.lowerCorner)

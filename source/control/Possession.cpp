@@ -16,14 +16,14 @@ namespace {
 // holder keeps it however close the other comes.
 bool tryTake(Match& m, Side side) {
     MatchState& s = m.state;
-    Player* opponent = side.opponents[side.opponentSelected];
+    Player* opponent = &side.opponents[side.opponentSelected];
     if (groundDistance(s.ballPosition, side.nodePosition) > 30 || opponent->hasball ||
         !rulesBook(m.rules).mayTakeFreeBall(m, side.team))
         return false;
     m.ball.land();
     s.ballPosition.Y = 0;
     m.ball.position = s.ballPosition;
-    side.players[side.selected]->hasball = true;
+    side.players[side.selected].hasball = true;
     opponent->hasball = false;
     s.pressedby = 0;
     return true;
@@ -39,10 +39,10 @@ bool restartPending(const MatchState& s) {
 void giveBallAtFeet(Match& m, Side& side, int player) {
     for (int team = 1; team <= 2; ++team) {
         const Side any = teamSide(m, team);
-        for (int i = 0; i < m.scene.pn; ++i)
-            any.players[i]->hasball = false;
+        for (int i = 0; i < m.pn; ++i)
+            any.players[i].hasball = false;
     }
-    Player* p = side.players[player];
+    Player* p = &side.players[player];
     p->hasball = true;
     side.selected = player;
     m.ball.land();

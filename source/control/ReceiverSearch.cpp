@@ -15,13 +15,13 @@ int truncatedDistance(const core::vector3df& a, const core::vector3df& b) {
     return d < 2147483648.0f ? int(d) : std::numeric_limits<int>::max();
 }
 
-int nearestTo(Player* const* players, int count, int selected, const core::vector3df& point, int bound,
+int nearestTo(const Player* players, int count, int selected, const core::vector3df& point, int bound,
               int leaveOut) {
     int result = selected;
     for (int i = 0; i < count; ++i) {
         if (i == selected || i == leaveOut)
             continue;
-        const int d = truncatedDistance(players[i]->getPosition(), point);
+        const int d = truncatedDistance(players[i].getPosition(), point);
         if (d < bound) {
             bound = d;
             result = i;
@@ -30,13 +30,13 @@ int nearestTo(Player* const* players, int count, int selected, const core::vecto
     return result;
 }
 
-int farthestFrom(Player* const* players, int count, int selected, const core::vector3df& point) {
+int farthestFrom(const Player* players, int count, int selected, const core::vector3df& point) {
     int result = selected;
     int best = 0;
     for (int i = 0; i < count; ++i) {
         if (i == selected)
             continue;
-        const int d = truncatedDistance(players[i]->getPosition(), point);
+        const int d = truncatedDistance(players[i].getPosition(), point);
         if (d > best) {
             best = d;
             result = i;
@@ -70,13 +70,13 @@ bool inSector(const core::vector3df& p, int a, const core::vector3df& m) {
     return false;
 }
 
-int sectorSearch(Player* const* players, int count, int passer, const core::vector3df& passerAt, int angle) {
+int sectorSearch(const Player* players, int count, int passer, const core::vector3df& passerAt, int angle) {
     int result = -1;
     int best = 100000;
     for (int i = 0; i < count; ++i) {
         if (i == passer)
             continue;
-        const core::vector3df at = players[i]->getPosition();
+        const core::vector3df at = players[i].getPosition();
         if (!inSector(passerAt, angle, at))
             continue;
         const int d = truncatedDistance(at, passerAt);

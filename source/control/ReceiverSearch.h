@@ -17,11 +17,11 @@ int truncatedDistance(const irr::core::vector3df& a, const irr::core::vector3df&
 
 // The player of 0..count-1 nearest `point` within `bound`, leaving out the
 // current selection and `leaveOut` (the taker of a restart, if any).
-int nearestTo(Player* const* players, int count, int selected, const irr::core::vector3df& point, int bound,
+int nearestTo(const Player* players, int count, int selected, const irr::core::vector3df& point, int bound,
               int leaveOut = -1);
 
 // The player of 0..count-1 farthest from `point`.
-int farthestFrom(Player* const* players, int count, int selected, const irr::core::vector3df& point);
+int farthestFrom(const Player* players, int count, int selected, const irr::core::vector3df& point);
 
 // Whether a team-mate at `mate` stands in the sector a passer at `passer`
 // facing `angle` looks into: a 90-degree cone (borders included) when he
@@ -30,6 +30,6 @@ bool inSector(const irr::core::vector3df& passer, int angle, const irr::core::ve
 
 // The team-mate nearest the passer within the sector he looks into along
 // `angle` (his facing, or where he steers the pass), or -1 for none.
-int sectorSearch(Player* const* players, int count, int passer, const irr::core::vector3df& passerAt, int angle);
+int sectorSearch(const Player* players, int count, int passer, const irr::core::vector3df& passerAt, int angle);
 
 } // namespace grallow

@@ -37,7 +37,7 @@ void winBall(Match& m, Side& side) {
     MatchState& s = m.state;
     Player* winner = side.selectedPlayer();
     winner->hasball = true;
-    side.opponents[side.opponentSelected]->hasball = false;
+    side.opponents[side.opponentSelected].hasball = false;
     s.pressedby = 0;
     m.ball.land();
     s.ballPosition = ahead(side.nodePosition, winner->facingangle, 30);
@@ -48,7 +48,7 @@ void winBall(Match& m, Side& side) {
 // How far the side's slider is from what he would win the ball at, or a
 // negative number when he cannot win it in this tick.
 f32 winningReach(const Match& m, const Side& side, const core::vector3df& h, const SlideState& slide) {
-    const Player* holder = side.opponents[side.opponentSelected];
+    const Player* holder = &side.opponents[side.opponentSelected];
     if (!holder->hasball || inKeepersHands(m, 3 - side.team, side.opponentSelected))
         return -1;
     const f32 toHolder = groundDistance(side.nodePosition, h);
@@ -104,7 +104,7 @@ double holdersFront(const Match& m, const Player* holder, const core::vector3df&
 } // namespace
 
 bool slideFromBehind(const Match& m, const Side& side, const core::vector3df& at) {
-    const Player* holder = side.opponents[side.opponentSelected];
+    const Player* holder = &side.opponents[side.opponentSelected];
     return inHoldersBack(at, holder->getPosition(), holdersFront(m, holder, holder->getPosition()));
 }
 
@@ -123,7 +123,7 @@ void startSlide(Match& m, Side& side) {
         return;
     slide.slider = side.selected;
     slide.heading = f32(side.selectedPlayer()->facingangle);
-    const Player* holder = side.opponents[side.opponentSelected];
+    const Player* holder = &side.opponents[side.opponentSelected];
     const core::vector3df holderAt = teamSide(m, 3 - side.team).nodePosition;
     slide.fromBehind = inHoldersBack(side.nodePosition, holderAt, holdersFront(m, holder, holderAt));
     const core::vector3df& ball = m.state.ballPosition;
@@ -149,7 +149,7 @@ void slideOn(Match& m) {
         }
         slide.heading = bentHeading(slide.heading, side.nodePosition, s.ballPosition, bendPerSecond * s.frameDeltaTime);
         side.nodePosition = ahead(side.nodePosition, slide.heading, slideSpeed * s.frameDeltaTime);
-        m.scene.stat->keepOnFloor(side.nodePosition);
+        m.stat.keepOnFloor(side.nodePosition);
         won[team - 1] = winningReach(m, side, teamSide(m, 3 - team).nodePosition, slide);
     }
     // Both in reach in the same tick: the closer tackler wins; exactly as

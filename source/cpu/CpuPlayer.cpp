@@ -86,7 +86,7 @@ TeamCommand CpuPlayer::think(const Match& m, u32 now) {
     if (mayPress && answer(button, now, in) && holding) {
         ownKickUntil_ = now + 2000;
         // A shot is aimed with the pad, as a person aims it.
-        if (button == Button::d && side.selected != m.scene.pn - 1 && rulesBook(m.rules).aimedKicks)
+        if (button == Button::d && side.selected != m.pn - 1 && rulesBook(m.rules).aimedKicks)
             in.run = shotPad(side, across_);
     }
     return in;
@@ -97,7 +97,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     const core::vector3df at = me->getPosition();
     const core::vector3df ball = m.ball.position;
     const bool restart = restartPending(m.state);
-    const int pn = m.scene.pn;
+    const int pn = m.pn;
 
     // A keeper with the ball in his hands plays it on at once: out to a
     // team-mate, or far up the pitch.
@@ -148,7 +148,7 @@ CpuPlayer::Button CpuPlayer::openPlayButton(const Match& m, const Side& side, u3
     const int nearest = nearestTo(side.players, pn, side.selected, ball, 100000,
                                   rulesBook(m.rules).notSwitchedTo(m, side));
     if (nearest != side.selected &&
-        interceptSeconds(side.players[nearest]->getPosition(), ball, ball_.velocity()) + 0.4 <
+        interceptSeconds(side.players[nearest].getPosition(), ball, ball_.velocity()) + 0.4 <
             interceptSeconds(at, ball, ball_.velocity()))
         return Button::s;
     return Button::none;
@@ -159,7 +159,7 @@ std::optional<Direction> CpuPlayer::runDirection(const Match& m, const Side& sid
     const core::vector3df at = me->getPosition();
     if (restartPending(m.state)) {
         // Mark the player the restart goes to, from the side of our own goal.
-        core::vector3df mark = side.opponents[side.opponentSelected]->getPosition();
+        core::vector3df mark = side.opponents[side.opponentSelected].getPosition();
         mark.Z += side.ownEndLine > 0 ? 60.0f : -60.0f;
         return directionToward(at, mark);
     }

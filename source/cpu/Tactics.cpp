@@ -51,8 +51,8 @@ double groundDistance(const core::vector3df& a, const core::vector3df& b) {
 
 double pressureAt(const Match& m, const Side& side, const core::vector3df& at) {
     double nearest = std::numeric_limits<double>::max();
-    for (int i = 0; i < m.scene.pn; ++i)
-        nearest = std::fmin(nearest, groundDistance(side.opponents[i]->getPosition(), at));
+    for (int i = 0; i < m.pn; ++i)
+        nearest = std::fmin(nearest, groundDistance(side.opponents[i].getPosition(), at));
     return nearest;
 }
 
@@ -77,7 +77,7 @@ std::optional<Direction> directionToward(const core::vector3df& from, const core
 }
 
 Direction dribbleDirection(const Match& m, const Side& side, const core::vector3df& at) {
-    const Stadium& st = *m.scene.stat;
+    const Stadium& st = m.stat;
     const Goal goal = attackedGoal(m, side);
     const double mouth = (goal.up + goal.down) / 2;
     const double toX = mouth - at.X, toZ = goal.line - at.Z;
@@ -89,8 +89,8 @@ Direction dribbleDirection(const Match& m, const Side& side, const core::vector3
         const Heading h = headingOf(angleOf(d));
         double score = (h.x * toX + h.z * toZ) / toLength;
         // Opponents close ahead in this direction: the closer and straighter, the worse.
-        for (int i = 0; i < m.scene.pn; ++i) {
-            const core::vector3df o = side.opponents[i]->getPosition();
+        for (int i = 0; i < m.pn; ++i) {
+            const core::vector3df o = side.opponents[i].getPosition();
             const double ox = o.X - at.X, oz = o.Z - at.Z;
             const double distance = std::sqrt(ox * ox + oz * oz);
             if (distance < 1 || distance > 250)
@@ -121,7 +121,7 @@ bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, dou
     const Goal goal = attackedGoal(m, side);
     // The kick lands 0.9 of the up line ahead of the kicker; the ball must
     // cross the end line a little before that, inside the posts.
-    const double reach = 0.9 * m.scene.stat->getUpLine();
+    const double reach = 0.9 * m.stat.getUpLine();
     const Heading h = headingOf(rulesBook(m.rules).aimedKicks
                                     ? aimedHeading(side, at, facing, shotPad(side, across), reach)
                                     : facing);
@@ -137,18 +137,18 @@ bool shotGoesIn(const Match& m, const Side& side, const core::vector3df& at, dou
 }
 
 Pass passChoice(const Match& m, const Side& side, const core::vector3df& at, double clearLane) {
-    const int receiver = sectorSearch(side.players, m.scene.pn, side.selected, at, passAngle(m, side));
+    const int receiver = sectorSearch(side.players, m.pn, side.selected, at, passAngle(m, side));
     if (receiver < 0)
         return Pass::none;
-    const core::vector3df to = side.players[receiver]->getPosition();
+    const core::vector3df to = side.players[receiver].getPosition();
     const double forward = attackedGoal(m, side).forward * (to.Z - at.Z);
     const double pressed = pressureAt(m, side, at);
     const double free = pressureAt(m, side, to);
     const bool worthIt = forward > 80 && free > pressed + 60 && (pressed < 180 || (free > 350 && forward > 300));
     if (!worthIt)
         return Pass::none;
-    for (int i = 0; i < m.scene.pn; ++i)
-        if (distanceToSegment(side.opponents[i]->getPosition(), at, to) < clearLane)
+    for (int i = 0; i < m.pn; ++i)
+        if (distanceToSegment(side.opponents[i].getPosition(), at, to) < clearLane)
             return Pass::lofted;
     return groundDistance(at, to) > 900 ? Pass::lofted : Pass::ground;
 }
@@ -156,7 +156,7 @@ Pass passChoice(const Match& m, const Side& side, const core::vector3df& at, dou
 int awayFromKeeper(const Match& m, const Side& side) {
     const Goal goal = attackedGoal(m, side);
     const Side them = teamSide(const_cast<Match&>(m), 3 - side.team);  // only read
-    const core::vector3df keeper = them.players[goalkeeper(m, them)]->getPosition();
+    const core::vector3df keeper = them.players[goalkeeper(m, them)].getPosition();
     return keeper.X > (goal.up + goal.down) / 2 ? -1 : 1;
 }
 

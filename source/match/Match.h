@@ -1,7 +1,9 @@
 #pragma once
-// A match: its plain state beside the engine handles of its scene.  Every
-// control, rule and team-logic function works on the state; the tick that
-// calls them, and the drawing that shows them, live above, in the shell.
+// A match: one plain value holding everything a tick reads or writes, with
+// no engine handle and no pointer into the scene.  It can be copied,
+// compared and hashed; every control, rule and team-logic function works on
+// it.  The tick that calls them and the scene that shows it (MatchScene)
+// live above, in the shell.
 #include <irrlicht.h>
 
 #include <cstdint>
@@ -33,62 +35,6 @@ inline constexpr irr::u32 tickMs = 16;
 struct CameraView {
     irr::core::vector3df position{-2150, 1200, 0};
     irr::core::vector3df target{0, 0, 100};
-};
-
-// Engine handles of the match scene, created once when the match is built.
-// They only show the match: the scene is written from the state once per
-// drawn frame.  The scene manager owns the nodes; the scene owns the
-// players, their labels and the stadium, and lets them go with the match.
-struct MatchScene {
-    MatchScene() = default;
-    MatchScene(const MatchScene&) = delete;
-    MatchScene& operator=(const MatchScene&) = delete;
-    ~MatchScene();
-
-    irr::IrrlichtDevice* device = nullptr;
-    irr::video::IVideoDriver* driver = nullptr;
-    irr::scene::ISceneManager* smgr = nullptr;
-    irr::gui::IGUIEnvironment* guienv = nullptr;
-
-    gamemode mode = CLASSIC;
-    unsigned ground = 1;  // the catalogue id of the ground
-    int pn = 0;           // players per team
-
-    Stadium* stat = nullptr;
-    Player* t1players[maxPlayers] = {};
-    Player* t2players[maxPlayers] = {};
-    const wchar_t* namearray1[maxPlayers] = {};
-    const wchar_t* namearray2[maxPlayers] = {};
-    NameLabel* playernames[maxPlayers] = {};
-    NameLabel* playernames2[maxPlayers] = {};
-
-    // What shows them.  A node is null when its mesh could not be loaded;
-    // the match goes on the same without it.
-    irr::scene::IAnimatedMeshSceneNode* t1nodes[maxPlayers] = {};
-    irr::scene::IAnimatedMeshSceneNode* t2nodes[maxPlayers] = {};
-    irr::scene::ITextSceneNode* t1labelNodes[maxPlayers] = {};
-    irr::scene::ITextSceneNode* t2labelNodes[maxPlayers] = {};
-    // The frame loop each player's node was last given: giving it again
-    // would start the loop over.
-    int t1loops[maxPlayers][2] = {};
-    int t2loops[maxPlayers][2] = {};
-    // Never null: an empty node stands in when the ball's mesh is missing.
-    irr::scene::ISceneNode* ballNode = nullptr;
-    irr::scene::ICameraSceneNode* node2 = nullptr;
-
-    irr::gui::IGUIStaticText* playerlabel = nullptr;   // team 1's name box
-    irr::gui::IGUIStaticText* playerlabel2 = nullptr;  // team 2's name box
-    irr::gui::IGUIStaticText* scoretable = nullptr;
-    // The rings under the selected players, and the restart hint: found
-    // once when made, not looked up every frame.
-    irr::scene::ISceneNode* markers[2] = {};
-    irr::gui::IGUIElement* restartHint = nullptr;
-    // The figures shown during the half-time break, while they show.
-    irr::gui::IGUIElement* halfTimePanel = nullptr;
-    // The window caption last set, and the frame rate it shows: how fast the
-    // machine draws is no part of the match.
-    std::wstring caption;
-    int lastFPS = -1;
 };
 
 // A team's slide tackles under the full rules: the slide under way, and
@@ -140,7 +86,18 @@ enum class Period { firstHalf, halfTime, secondHalf, fullTime };
 
 struct Match {
     MatchState state;
-    MatchScene scene;
+    gamemode mode = CLASSIC;
+    unsigned ground = 1;  // the catalogue id of the ground
+    int pn = 0;           // players per team
+    Stadium stat;
+    Player t1players[maxPlayers];
+    Player t2players[maxPlayers];
+    // The squads' fixed names, and the name each player carries over his
+    // head (only the selected ones carry one).
+    const wchar_t* namearray1[maxPlayers] = {};
+    const wchar_t* namearray2[maxPlayers] = {};
+    NameLabel playernames[maxPlayers];
+    NameLabel playernames2[maxPlayers];
     Rules rules = Rules::designed;
     Ball ball;
     CameraView camera;
@@ -160,6 +117,8 @@ struct Match {
     // time.
     std::vector<MatchEvent> events;
     std::vector<TickHash> hashes;
+    // The sounds those ticks asked for, in order.
+    std::vector<SoundCue> sounds;
     // Where the referee last judged the ball (or the spot of the restart he
     // gave): he judges its whole path since then, so that a long tick
     // cannot change his decision.

@@ -19,6 +19,10 @@ struct MatchEvent {
     bool onTarget = false;
 };
 
+// A sound the match asks for in a tick; the shell plays it after the
+// frame's ticks, so that the tick itself touches no engine.
+enum class SoundCue { kick, whistle, goal };
+
 // "goal", "goal_kick", "corner", "throw_in", "kick_off", "shot", "save",
 // "parry", "tackle_won", "tackle_missed", "pass", "interception", "half_time",
 // "full_time".

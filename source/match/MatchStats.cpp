@@ -10,10 +10,10 @@ namespace {
 
 // The team one of whose players has the ball, or 0.
 int holdingTeam(const Match& m) {
-    for (int i = 0; i < m.scene.pn; ++i) {
-        if (m.scene.t1players[i]->hasball)
+    for (int i = 0; i < m.pn; ++i) {
+        if (m.t1players[i].hasball)
             return 1;
-        if (m.scene.t2players[i]->hasball)
+        if (m.t2players[i].hasball)
             return 2;
     }
     return 0;

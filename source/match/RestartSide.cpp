@@ -18,13 +18,13 @@ std::optional<int> restartSide(const Match& m) {
         return std::nullopt;
     for (int team = 1; team <= 2; ++team) {
         const Side s = side(team);
-        for (int i = 0; i < m.scene.pn; ++i)
-            if (s.players[i]->hasball)
+        for (int i = 0; i < m.pn; ++i)
+            if (s.players[i].hasball)
                 return team;
     }
     const irr::core::vector3df ball = m.ball.position;
     for (int team = 1; team <= 2; ++team) {
-        const irr::core::vector3df p = side(team).players[0]->getPosition();
+        const irr::core::vector3df p = side(team).players[0].getPosition();
         if (std::hypot(p.X - ball.X, p.Z - ball.Z) <= 30)
             return team;
     }

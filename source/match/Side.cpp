@@ -7,15 +7,15 @@ using namespace irr;
 // Team 1 defends the right goal and attacks the left; team 2 the other way round.
 Side team1(Match& m) {
     MatchState& s = m.state;
-    const bool street = m.scene.mode == STREET;
+    const bool street = m.mode == STREET;
     return {
         .team = 1,
-        .players = m.scene.t1players,
-        .labels = m.scene.playernames,
+        .players = m.t1players,
+        .labels = m.playernames,
         .selected = s.selectedplayer,
         .nodePosition = s.nodePosition,
         .passtime = s.passtime1,
-        .opponents = m.scene.t2players,
+        .opponents = m.t2players,
         .opponentSelected = s.selectedplayer2,
         .command = m.commands[0],
         .presseds = s.presseds,
@@ -28,11 +28,11 @@ Side team1(Match& m) {
         .otherGoalkick = s.leftout,
         .otherUpperCorner = s.uprightcorner,
         .otherLowerCorner = s.downrightcorner,
-        .attackedEndLine = m.scene.stat->getLeftLine(),
-        .ownEndLine = m.scene.stat->getRightLine(),
+        .attackedEndLine = m.stat.getLeftLine(),
+        .ownEndLine = m.stat.getRightLine(),
         .attackAngle = 0,
-        .attackedGoalUp = m.scene.stat->getLeftGoalUpLine(),
-        .attackedGoalDown = m.scene.stat->getLeftGoalDownLine(),
+        .attackedGoalUp = m.stat.getLeftGoalUpLine(),
+        .attackedGoalDown = m.stat.getLeftGoalDownLine(),
         .goalKickReceivers = street ? 2 : 10,
         .score = s.t1score,
         .scored = s.t1scored,
@@ -43,15 +43,15 @@ Side team1(Match& m) {
 
 Side team2(Match& m) {
     MatchState& s = m.state;
-    const bool street = m.scene.mode == STREET;
+    const bool street = m.mode == STREET;
     return {
         .team = 2,
-        .players = m.scene.t2players,
-        .labels = m.scene.playernames2,
+        .players = m.t2players,
+        .labels = m.playernames2,
         .selected = s.selectedplayer2,
         .nodePosition = s.nodePosition2,
         .passtime = s.passtime2,
-        .opponents = m.scene.t1players,
+        .opponents = m.t1players,
         .opponentSelected = s.selectedplayer,
         .command = m.commands[1],
         .presseds = s.presseds2,
@@ -64,11 +64,11 @@ Side team2(Match& m) {
         .otherGoalkick = s.rightout,
         .otherUpperCorner = s.upleftcorner,
         .otherLowerCorner = s.downleftcorner,
-        .attackedEndLine = m.scene.stat->getRightLine(),
-        .ownEndLine = m.scene.stat->getLeftLine(),
+        .attackedEndLine = m.stat.getRightLine(),
+        .ownEndLine = m.stat.getLeftLine(),
         .attackAngle = 180,
-        .attackedGoalUp = m.scene.stat->getRightGoalUpLine(),
-        .attackedGoalDown = m.scene.stat->getRightGoalDownLine(),
+        .attackedGoalUp = m.stat.getRightGoalUpLine(),
+        .attackedGoalDown = m.stat.getRightGoalDownLine(),
         .goalKickReceivers = street ? 3 : 11,
         .score = s.t2score,
         .scored = s.t2scored,

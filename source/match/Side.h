@@ -11,14 +11,14 @@ namespace grallow {
 
 struct Side {
     int team;  // 1 or 2: also the value `pressedby` takes after this side's kicks
-    Player** players;
-    NameLabel** labels;
+    Player* players;
+    NameLabel* labels;
     int& selected;
     irr::core::vector3df& nodePosition;
     irr::u32& passtime;
 
     // The other side's selected player.
-    Player* const* opponents;
+    Player* opponents;
     int& opponentSelected;
 
     // This tick's command for the side, and each button's once-per-press flag.
@@ -49,13 +49,13 @@ struct Side {
     irr::u32& showtime;
     int& cornercount;
 
-    Player* selectedPlayer() const { return players[selected]; }
+    Player* selectedPlayer() const { return &players[selected]; }
     // +1 when the goal this side attacks lies toward +Z, else -1.
     int forward() const { return attackedEndLine > ownEndLine ? 1 : -1; }
     // Selects player i and reloads the working copy from him.
     void select(int i) {
         selected = i;
-        nodePosition = players[i]->getPosition();
+        nodePosition = players[i].getPosition();
     }
 };
 

@@ -109,13 +109,12 @@ std::uint64_t stateHash(const Match& m) {
     // The field list only reads through what it is given.
     for (const StateField& f : matchStateFields(const_cast<MatchState&>(m.state)))
         std::visit([&](auto* p) { h.add(*p); }, f.ref);
-    const MatchScene& sc = m.scene;
-    h.add(sc.mode);
-    h.add(sc.ground);
-    h.add(sc.pn);
-    for (int i = 0; i < sc.pn; ++i) {
-        addPlayer(h, *sc.t1players[i]);
-        addPlayer(h, *sc.t2players[i]);
+    h.add(m.mode);
+    h.add(m.ground);
+    h.add(m.pn);
+    for (int i = 0; i < m.pn; ++i) {
+        addPlayer(h, m.t1players[i]);
+        addPlayer(h, m.t2players[i]);
     }
     h.add(m.ball.position);
     h.add(m.ball.flying);

@@ -113,7 +113,7 @@ int turnToward(Direction direction, int a, f32 frameDeltaTime, Turning turning) 
 }
 
 void go(Direction direction, Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED,
-        const f32& frameDeltaTime, Stadium* stat, Turning turning) {
+        const f32& frameDeltaTime, const Stadium* stat, Turning turning) {
     core::vector3df nodePosition = playa->getPosition();
     const Heading h = headings[int(direction)];
     double s = playa->getSpeed() * 0.1 * MOVEMENT_SPEED * frameDeltaTime;
@@ -129,28 +129,28 @@ void go(Direction direction, Player* playa, NameLabel* playername, const f32& MO
     playername->setPosition(core::vector3df(p.X, 120, p.Z));
 }
 
-void goleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void goleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::left, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void goupleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void goupleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::upleft, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void goup(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void goup(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::up, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void goupright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void goupright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::upright, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void goright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void goright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::right, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void godownright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void godownright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::downright, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void godown(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void godown(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::down, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
-void godownleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat) {
+void godownleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat) {
     go(Direction::downleft, playa, playername, MOVEMENT_SPEED, frameDeltaTime, stat);
 }
 

@@ -30,18 +30,18 @@ int turnToward(Direction direction, int angle, irr::f32 frameDeltaTime, Turning 
 
 using irr::f32;
 
-void goleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void goupleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void goup(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void goupright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void goright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void godownright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void godown(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
-void godownleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat);
+void goleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void goupleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void goup(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void goupright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void goright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void godownright(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void godown(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
+void godownleft(Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat);
 
 // Any of the eight above, by direction.
 void go(Direction direction, Player* playa, NameLabel* playername, const f32& MOVEMENT_SPEED,
-        const f32& frameDeltaTime, Stadium* stat, Turning turning = {});
+        const f32& frameDeltaTime, const Stadium* stat, Turning turning = {});
 
 // Stops the running animation; the player neither moves nor turns.
 void hold(Player* playa);

@@ -12,10 +12,11 @@ irr::core::vector3df playerScale(int height, int weight);
 
 class Player {
 public:
+    Player() = default;
     Player(int h, int w, int s, int angle, irr::core::vector3df location);
 
-    int facingangle;  // whole degrees: 0 looks to +Z, 90 to +X
-    bool hasball;
+    int facingangle = 0;  // whole degrees: 0 looks to +Z, 90 to +X
+    bool hasball = false;
 
     void setPosition(irr::core::vector3df x) { position = x; }
     irr::core::vector3df getPosition() const { return position; }
@@ -41,9 +42,9 @@ public:
     int getLoopEnd() const { return loopEnd; }
 
 private:
-    int height;
-    int weight;
-    int speed;
+    int height = 0;
+    int weight = 0;
+    int speed = 0;
     irr::core::vector3df position;
     irr::core::vector3df rotation;
     int animationSpeed = 1;
@@ -57,9 +58,9 @@ irr::scene::IAnimatedMeshSceneNode* createPlayerNode(irr::scene::ISceneManager* 
                                                      const Player& player, bool redKit);
 
 // True when any of players[0..count-1] holds the ball.
-inline bool teamHoldsBall(Player* const* players, int count) {
+inline bool teamHoldsBall(const Player* players, int count) {
     for (int i = 0; i < count; ++i)
-        if (players[i]->hasball)
+        if (players[i].hasball)
             return true;
     return false;
 }

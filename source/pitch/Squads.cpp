@@ -35,13 +35,13 @@ const wchar_t* const team2Names[11] = {L"Rurik", L"Emeric", L"Tassilo", L"Jory",
 
 int playersPerTeam(gamemode mode) { return mode == STREET ? 3 : 11; }
 
-void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode mode, bool samePace) {
+void loadPlayers(Player* t1players, Player* t2players, const Stadium& stat, gamemode mode, bool samePace) {
     if (mode != CLASSIC && mode != STREET)
         return;
     const int pn = playersPerTeam(mode);
     for (int team = 1; team <= 2; ++team) {
-        Player** players = team == 1 ? t1players : t2players;
-        const int ownLine = team == 1 ? stat->getRightLine() : stat->getLeftLine();
+        Player* players = team == 1 ? t1players : t2players;
+        const int ownLine = team == 1 ? stat.getRightLine() : stat.getLeftLine();
         for (int i = 0; i < pn; ++i) {
             Body body = {180, 70, 0};
             if (mode == STREET)
@@ -51,7 +51,7 @@ void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode
             else
                 body.s = samePace ? classicTeam1[i].s : classicTeam2Speeds[i];
             players[i] =
-                new Player(body.h, body.w, body.s, startAngle(team, i), kickOffSpot(mode, *stat, ownLine, i, team == 1));
+                Player(body.h, body.w, body.s, startAngle(team, i), kickOffSpot(mode, stat, ownLine, i, team == 1));
         }
     }
 }

@@ -14,7 +14,7 @@ int playersPerTeam(gamemode mode);
 // Fills t1players and t2players (sized for `mode` by the caller), team 1
 // first, each in index order.  With `samePace` team 2's players run as fast
 // as team 1's in the same place; else each squad at its own pace.
-void loadPlayers(Player** t1players, Player** t2players, Stadium* stat, gamemode mode, bool samePace = false);
+void loadPlayers(Player* t1players, Player* t2players, const Stadium& stat, gamemode mode, bool samePace = false);
 
 // The fixed display names of the eleven players of each team.
 extern const wchar_t* const team1Names[11];

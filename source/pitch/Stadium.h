@@ -1,7 +1,8 @@
 #pragma once
-// The ground of a match: one static model, its lights, and the eight integer
-// pitch lines that every movement, rule, camera and team-logic function
-// compares positions with.
+// The ground of a match as the rules know it: the eight integer pitch lines
+// that every movement, rule, camera and team-logic function compares
+// positions with, and the floor players may stand on.  Plain data: the
+// ground's model and lights belong to the scene (addGroundModel).
 #include <irrlicht.h>
 
 #include "pitch/GroundCatalogue.h"
@@ -10,10 +11,8 @@ namespace grallow {
 
 class Stadium {
 public:
-    Stadium(const char* location, irr::scene::ISceneManager* smgr, irr::core::vector3df rotate,
-            irr::core::vector3df translate, irr::core::vector3df scale, bool lightning);
-
-    void setLight(irr::scene::ISceneManager* smgr, irr::core::vector3df lightLocation);
+    Stadium() = default;
+    explicit Stadium(const Ground& ground);
 
     void setLeftLine(int v) { leftLine = v; }
     void setRightLine(int v) { rightLine = v; }
@@ -38,12 +37,7 @@ public:
     // Moves `at` onto the floor if it has left it (a point on the floor stays).
     void keepOnFloor(irr::core::vector3df& at) const;
 
-    // Null when the model could not be loaded: the lines still apply.
-    irr::scene::ISceneNode* node() const { return stadiumNode; }
-
 private:
-    irr::scene::IAnimatedMesh* mesh;
-    irr::scene::ISceneNode* stadiumNode;
     int leftLine = 0;
     int rightLine = 0;
     int upLine = 0;
@@ -55,8 +49,10 @@ private:
     FloorMargins floor{0, 0};
 };
 
-// Builds the catalogue's ground, sets its lines and adds its five lights:
-// one above each corner of the pitch, then one above the centre.
-Stadium* buildStadium(const Ground& ground, irr::scene::ISceneManager* smgr);
+// Adds the catalogue ground's model and its five lights to the scene: one
+// above each corner of the pitch, then one above the centre.  Returns the
+// model's node, null when the model could not be loaded (the lines still
+// apply and the match goes on without it).
+irr::scene::ISceneNode* addGroundModel(const Ground& ground, irr::scene::ISceneManager* smgr);
 
 } // namespace grallow

@@ -20,9 +20,9 @@ const CornerRoles downCorner = {5, 0, 4, 90};
 void setUpCorner(Match& m, const EndLine& end, bool up) {
     MatchState& s = m.state;
     Side taker = teamSide(m, end.attackers);
-    Player* heldBefore[2] = {m.scene.t1players[s.selectedplayer], m.scene.t2players[s.selectedplayer2]};
+    Player* heldBefore[2] = {&m.t1players[s.selectedplayer], &m.t2players[s.selectedplayer2]};
     const CornerRoles& roles = up ? upCorner : downCorner;
-    const int sideLine = up ? m.scene.stat->getUpLine() : m.scene.stat->getDownLine();
+    const int sideLine = up ? m.stat.getUpLine() : m.stat.getDownLine();
 
     (up ? taker.upperCorner : taker.lowerCorner) = true;
     m.note(MatchEvent::Kind::corner, taker.team);
@@ -34,7 +34,7 @@ void setUpCorner(Match& m, const EndLine& end, bool up) {
         taker.nodePosition.X = f32(x);
         taker.nodePosition.Z = f32(z);
         placePlayer(taker, index, taker.nodePosition);
-        face(taker.players[index], angle);
+        face(&taker.players[index], angle);
     };
     station(roles.taker, sideLine, end.line + 30 * end.outward, 180 - taker.attackAngle);
     station(roles.nearPlayer, sideLine * 0.1, end.line * 0.8, taker.attackAngle);
@@ -47,14 +47,14 @@ void setUpCorner(Match& m, const EndLine& end, bool up) {
 
 void checkCorner(Match& m, const EndLine& end) {
     const core::vector3df ball = judgedBall(m);
-    if (!outOverEndLine(end, *m.scene.stat, ball))
+    if (!outOverEndLine(end, m.stat, ball))
         return;
     const LastTouch t = endLineTouch(m, end);
     if (!(end.defenders() == 1 ? t.team1 : t.team2))
         return;
-    if (m.scene.mode == CLASSIC) {
+    if (m.mode == CLASSIC) {
         setUpCorner(m, end, ball.X > 0);
-    } else if (m.scene.mode == STREET) {
+    } else if (m.mode == STREET) {
         ++teamSide(m, end.attackers).cornercount;
         setUpGoalKick(m, end);
     }
@@ -62,7 +62,7 @@ void checkCorner(Match& m, const EndLine& end) {
 
 } // namespace
 
-void checkCornerLineLeft(Match& m) { checkCorner(m, leftEnd(*m.scene.stat)); }
-void checkCornerLineRight(Match& m) { checkCorner(m, rightEnd(*m.scene.stat)); }
+void checkCornerLineLeft(Match& m) { checkCorner(m, leftEnd(m.stat)); }
+void checkCornerLineRight(Match& m) { checkCorner(m, rightEnd(m.stat)); }
 
 } // namespace grallow

@@ -18,15 +18,15 @@ LastTouch endLineTouch(Match& m, const EndLine& end) {
 
 void setUpGoalKick(Match& m, const EndLine& end) {
     MatchState& s = m.state;
-    const bool classic = m.scene.mode == CLASSIC;
+    const bool classic = m.mode == CLASSIC;
     Side kicker = teamSide(m, end.defenders());
     Side other = teamSide(m, end.attackers);
-    Player* heldBefore[2] = {m.scene.t1players[s.selectedplayer], m.scene.t2players[s.selectedplayer2]};
+    Player* heldBefore[2] = {&m.t1players[s.selectedplayer], &m.t2players[s.selectedplayer2]};
 
     kicker.goalkick = true;
-    whistle();
+    whistle(m);
     m.note(MatchEvent::Kind::goalKick, kicker.team);
-    const f32 spotX = f32(m.scene.stat->getUpLine() * 0.2);
+    const f32 spotX = f32(m.stat.getUpLine() * 0.2);
     putBall(m, core::vector3df(spotX, 0, f32(end.line * 0.93)));
 
     if (classic) {
@@ -36,9 +36,9 @@ void setUpGoalKick(Match& m, const EndLine& end) {
         const bool mirrored = rulesBook(m.rules).mirroredSides;
         for (int team = 1; team <= 2; ++team) {
             const Side side = teamSide(m, team);
-            for (int i = 0; i < m.scene.pn; ++i)
+            for (int i = 0; i < m.pn; ++i)
                 placePlayer(side, i,
-                            kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, !mirrored && team == 2));
+                            kickOffSpot(m.mode, m.stat, side.ownEndLine, i, !mirrored && team == 2));
         }
         other.select(0);
     }
@@ -51,13 +51,13 @@ void setUpGoalKick(Match& m, const EndLine& end) {
     kicker.nodePosition.X = spotX;
     kicker.nodePosition.Z = f32(end.line * 0.93 + 30 * end.outward);
     placePlayer(kicker, keeper, kicker.nodePosition);
-    face(kicker.players[keeper], kicker.attackAngle);
+    face(&kicker.players[keeper], kicker.attackAngle);
 
     kicker.selected = receiver;
-    kicker.nodePosition.X = f32(m.scene.stat->getUpLine() * 0.35);
+    kicker.nodePosition.X = f32(m.stat.getUpLine() * 0.35);
     kicker.nodePosition.Z = f32(end.line * 0.65);
     placePlayer(kicker, receiver, kicker.nodePosition);
-    face(kicker.players[receiver], 180 - kicker.attackAngle);
+    face(&kicker.players[receiver], 180 - kicker.attackAngle);
 
     heldBefore[0]->hasball = false;
     heldBefore[1]->hasball = false;
@@ -66,7 +66,7 @@ void setUpGoalKick(Match& m, const EndLine& end) {
 namespace {
 
 void checkOut(Match& m, const EndLine& end) {
-    if (!outOverEndLine(end, *m.scene.stat, judgedBall(m)))
+    if (!outOverEndLine(end, m.stat, judgedBall(m)))
         return;
     const LastTouch t = endLineTouch(m, end);
     if (end.attackers == 1 ? t.team1 : t.team2)
@@ -75,7 +75,7 @@ void checkOut(Match& m, const EndLine& end) {
 
 } // namespace
 
-void checkOutLineLeft(Match& m) { checkOut(m, leftEnd(*m.scene.stat)); }
-void checkOutLineRight(Match& m) { checkOut(m, rightEnd(*m.scene.stat)); }
+void checkOutLineLeft(Match& m) { checkOut(m, leftEnd(m.stat)); }
+void checkOutLineRight(Match& m) { checkOut(m, rightEnd(m.stat)); }
 
 } // namespace grallow

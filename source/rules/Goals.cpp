@@ -1,13 +1,11 @@
 #include "rules/Goals.h"
 
 #include "control/RulesBook.h"
-#include "media/MediaPath.h"
 #include "pitch/KickOffLayout.h"
 #include "pitch/Movement.h"
 #include "rules/EndLines.h"
 #include "rules/JudgedBall.h"
 #include "rules/Referee.h"
-#include "sound/SoundEngine.h"
 
 namespace grallow {
 
@@ -16,8 +14,8 @@ using namespace irr;
 namespace {
 
 void placeTeamForKickOff(Match& m, const Side& side, bool kicksOff) {
-    for (int i = 0; i < m.scene.pn; ++i)
-        placePlayer(side, i, kickOffSpot(m.scene.mode, *m.scene.stat, side.ownEndLine, i, kicksOff));
+    for (int i = 0; i < m.pn; ++i)
+        placePlayer(side, i, kickOffSpot(m.mode, m.stat, side.ownEndLine, i, kicksOff));
 }
 
 // Back to the standing loop, as when a celebration runs its course.
@@ -32,12 +30,12 @@ void checkGoal(Match& m, const EndLine& end) {
     MatchState& s = m.state;
     Side scorers = teamSide(m, end.attackers);
     ++scorers.score;
-    scorers.showtime = s.now + (m.scene.mode == CLASSIC ? 4000 : 3000);
+    scorers.showtime = s.now + (m.mode == CLASSIC ? 4000 : 3000);
     scorers.scored = true;
     s.goalguard = true;
     s.showpart2 = false;
-    sound::playAndForget(engine, mediaFile("gol.wav").c_str());
-    whistle();
+    m.sounds.push_back(SoundCue::goal);
+    whistle(m);
     m.note(MatchEvent::Kind::goal, scorers.team);
 
     // The other side's scorer is its player 0, who kicks off now: its
@@ -45,24 +43,24 @@ void checkGoal(Match& m, const EndLine& end) {
     Side conceders = teamSide(m, end.defenders());
     if (conceders.scored) {
         conceders.scored = false;
-        stand(conceders.players[0]);
+        stand(&conceders.players[0]);
     }
     layOutKickOff(m, end.defenders());
 
     putBall(m, core::vector3df(0, s.ballPosition.Y, 0));
     // The scorer runs off to celebrate by the goal he scored in.
-    scorers.players[0]->setPosition(core::vector3df(f32(end.goalDown), 0, f32(end.line * 0.9)));
+    scorers.players[0].setPosition(core::vector3df(f32(end.goalDown), 0, f32(end.line * 0.9)));
 }
 
 void show(Match& m, const Side& side) {
     if (!side.scored)
         return;
     MatchState& s = m.state;
-    Player* scorer = side.players[0];
+    Player* scorer = &side.players[0];
     const RulesBook& rules = rulesBook(m.rules);
     if (side.showtime > s.now) {
         if (side.showtime - s.now > 1000) {
-            go(Direction::down, scorer, side.labels[0], MOVEMENT_SPEED, s.frameDeltaTime, m.scene.stat,
+            go(Direction::down, scorer, &side.labels[0], MOVEMENT_SPEED, s.frameDeltaTime, &m.stat,
                {rules.evenTurns, side.attackAngle});
         } else if (!s.showpart2) {
             s.showpart2 = true;
@@ -73,9 +71,9 @@ void show(Match& m, const Side& side) {
     }
     side.scored = false;
     s.showpart2 = false;
-    const double back = m.scene.mode == STREET ? 0.2 : 0.25;
-    const double deep = m.scene.mode == STREET ? 0.4 : 0.18;
-    placePlayer(side, 0, core::vector3df(f32(m.scene.stat->getUpLine() * back), 0, f32(side.ownEndLine * deep)));
+    const double back = m.mode == STREET ? 0.2 : 0.25;
+    const double deep = m.mode == STREET ? 0.4 : 0.18;
+    placePlayer(side, 0, core::vector3df(f32(m.stat.getUpLine() * back), 0, f32(side.ownEndLine * deep)));
     // As first made he faces the left goal, his own for red; with mirrored
     // sides each scorer faces the goal his team attacks.
     scorer->setPlayerAngle(rules.mirroredSides ? side.attackAngle : 0);
@@ -89,20 +87,20 @@ void layOutKickOff(Match& m, int kickingOff) {
     Side other = teamSide(m, 3 - kickingOff);
     placeTeamForKickOff(m, kicker, true);
     placeTeamForKickOff(m, other, false);
-    for (int i = 0; i < m.scene.pn; ++i) {
-        face(other.players[i], other.attackAngle);
-        face(kicker.players[i], i == 0 ? 90 : i == 1 ? 270 : kicker.attackAngle);
-        other.players[i]->hasball = false;
-        kicker.players[i]->hasball = i == 0;
+    for (int i = 0; i < m.pn; ++i) {
+        face(&other.players[i], other.attackAngle);
+        face(&kicker.players[i], i == 0 ? 90 : i == 1 ? 270 : kicker.attackAngle);
+        other.players[i].hasball = false;
+        kicker.players[i].hasball = i == 0;
     }
     kicker.selected = 0;
     other.selected = 1;
-    m.state.nodePosition = m.scene.t1players[m.state.selectedplayer]->getPosition();
-    m.state.nodePosition2 = m.scene.t2players[m.state.selectedplayer2]->getPosition();
+    m.state.nodePosition = m.t1players[m.state.selectedplayer].getPosition();
+    m.state.nodePosition2 = m.t2players[m.state.selectedplayer2].getPosition();
 }
 
-void checkGoalLineLeft(Match& m) { checkGoal(m, leftEnd(*m.scene.stat)); }
-void checkGoalLineRight(Match& m) { checkGoal(m, rightEnd(*m.scene.stat)); }
+void checkGoalLineLeft(Match& m) { checkGoal(m, leftEnd(m.stat)); }
+void checkGoalLineRight(Match& m) { checkGoal(m, rightEnd(m.stat)); }
 void t1show(Match& m) { show(m, team1(m)); }
 void t2show(Match& m) { show(m, team2(m)); }
 

@@ -9,8 +9,8 @@ namespace {
 
 // Everyone stops and stands while the match rests.
 void standAll(Match& m) {
-    for (int i = 0; i < m.scene.pn; ++i)
-        for (Player* p : {m.scene.t1players[i], m.scene.t2players[i]}) {
+    for (int i = 0; i < m.pn; ++i)
+        for (Player* p : {&m.t1players[i], &m.t2players[i]}) {
             p->setAnimation(0, 13);
             p->setAnimationSpeed(1);
         }
@@ -19,7 +19,7 @@ void standAll(Match& m) {
 void endPeriod(Match& m, Period next, irr::u32 restMs, MatchEvent::Kind whistled) {
     m.period = next;
     m.restUntil = m.state.now + restMs;
-    whistle();
+    whistle(m);
     m.note(whistled, 0);
     standAll(m);
 }

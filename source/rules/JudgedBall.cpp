@@ -42,7 +42,7 @@ core::vector3df judgedPoint(const Stadium& st, const core::vector3df& from, cons
 }
 
 core::vector3df judgedBall(const Match& m) {
-    return judgedPoint(*m.scene.stat, m.ballPathStart, m.ball.position);
+    return judgedPoint(m.stat, m.ballPathStart, m.ball.position);
 }
 
 } // namespace grallow

@@ -19,7 +19,8 @@ void placePlayer(const Side& side, int index, const irr::core::vector3df& at);
 // Writes the facing angle and turns the node to it.
 void face(Player* p, int angle);
 
-void whistle();
+// The referee's whistle, played after the tick.
+void whistle(Match& m);
 
 // Puts the ball on a restart spot: the working copy, the ball, and the start
 // of the ball's path for the next tick's goal test.  A flight stops.

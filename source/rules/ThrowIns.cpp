@@ -43,22 +43,22 @@ void checkThrowIn(Match& m, const SideLine& side) {
     if (!side.beyond(ball.X))
         return;
     MatchState& s = m.state;
-    const bool classic = m.scene.mode == CLASSIC;
+    const bool classic = m.mode == CLASSIC;
     // Thrown in level with where it crossed the line, and never from beyond
     // an end line, where the ball would lie out over that line too.
-    const f32 zb = core::clamp(ball.Z, f32(m.scene.stat->getRightLine()), f32(m.scene.stat->getLeftLine()));
+    const f32 zb = core::clamp(ball.Z, f32(m.stat.getRightLine()), f32(m.stat.getLeftLine()));
     Side thrower = teamSide(m, throwingTeam(m, zb));
-    Player* heldBefore[2] = {m.scene.t1players[s.selectedplayer], m.scene.t2players[s.selectedplayer2]};
+    Player* heldBefore[2] = {&m.t1players[s.selectedplayer], &m.t2players[s.selectedplayer2]};
 
     (side.up ? s.upthrowinguard : s.downthrowinguard) = true;
     if (classic)
-        whistle();
+        whistle(m);
     thrower.throwinguard = true;
     m.note(MatchEvent::Kind::throwIn, thrower.team);
     if (classic && thrower.team == 1)
-        whistle();
+        whistle(m);
 
-    const ThrowRoles r = roles(m.scene.mode, side.up);
+    const ThrowRoles r = roles(m.mode, side.up);
     thrower.nodePosition.Z = zb;
     thrower.nodePosition.X = f32(side.line + 30 * side.outward);
     placePlayer(thrower, r.thrower, thrower.nodePosition);
@@ -69,15 +69,15 @@ void checkThrowIn(Match& m, const SideLine& side) {
     const core::vector3df spot = classic ? core::vector3df(f32(side.line - 10 * side.outward), 60, zb)
                                          : core::vector3df(f32(side.line), 0, zb);
     putBall(m, spot);
-    face(thrower.players[r.thrower], side.up ? 270 : 90);
-    face(thrower.players[r.receiver], side.up ? 90 : 270);
+    face(&thrower.players[r.thrower], side.up ? 270 : 90);
+    face(&thrower.players[r.receiver], side.up ? 90 : 270);
     heldBefore[0]->hasball = false;
     heldBefore[1]->hasball = false;
 }
 
 } // namespace
 
-void checkThrowinLineUp(Match& m) { checkThrowIn(m, {true, m.scene.stat->getUpLine(), +1}); }
-void checkThrowinLineDown(Match& m) { checkThrowIn(m, {false, m.scene.stat->getDownLine(), -1}); }
+void checkThrowinLineUp(Match& m) { checkThrowIn(m, {true, m.stat.getUpLine(), +1}); }
+void checkThrowinLineDown(Match& m) { checkThrowIn(m, {false, m.stat.getDownLine(), -1}); }
 
 } // namespace grallow

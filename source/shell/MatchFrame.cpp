@@ -3,6 +3,8 @@
 #include "match/StateHash.h"
 
 #include "shell/MatchClock.h"
+#include "shell/MatchSounds.h"
+#include "shell/OnScreenTexts.h"
 #include "shell/MatchTick.h"
 #include "shell/RestartHintBox.h"
 #include "shell/SelectionMarker.h"
@@ -16,9 +18,9 @@ namespace {
 
 Snapshot snapshot(const Match& m) {
     Snapshot shot;
-    for (int i = 0; i < m.scene.pn; ++i) {
-        shot.t1[i] = m.scene.t1players[i]->getPosition();
-        shot.t2[i] = m.scene.t2players[i]->getPosition();
+    for (int i = 0; i < m.pn; ++i) {
+        shot.t1[i] = m.t1players[i].getPosition();
+        shot.t2[i] = m.t2players[i].getPosition();
     }
     shot.ball = m.ball.position;
     shot.camera = m.camera;
@@ -47,7 +49,7 @@ void showPlayer(scene::IAnimatedMeshSceneNode* node, int (&loop)[2], scene::ITex
     }
     if (label) {
         label->setPosition(core::vector3df(at.X, 120, at.Z));
-        label->setText(name.getText().c_str());
+        label->setText(name.getText());
     }
 }
 
@@ -56,6 +58,7 @@ void showPlayer(scene::IAnimatedMeshSceneNode* node, int (&loop)[2], scene::ITex
 u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
     m.events.clear();
     m.hashes.clear();
+    m.sounds.clear();
     m.pendingMs += elapsedMs;
     u32 due = m.pendingMs / tickMs;
     m.pendingMs %= tickMs;
@@ -73,14 +76,14 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
     return due;
 }
 
-void writeScene(Match& m) {
+void writeScene(ShownMatch& m) {
     MatchScene& sc = m.scene;
     const f32 part = f32(m.pendingMs) / f32(tickMs);
     const Snapshot now = snapshot(m);
-    for (int i = 0; i < sc.pn; ++i) {
-        showPlayer(sc.t1nodes[i], sc.t1loops[i], sc.t1labelNodes[i], *sc.t1players[i], *sc.playernames[i],
+    for (int i = 0; i < m.pn; ++i) {
+        showPlayer(sc.t1nodes[i], sc.t1loops[i], sc.t1labelNodes[i], m.t1players[i], m.playernames[i],
                    between(m.previous.t1[i], now.t1[i], part));
-        showPlayer(sc.t2nodes[i], sc.t2loops[i], sc.t2labelNodes[i], *sc.t2players[i], *sc.playernames2[i],
+        showPlayer(sc.t2nodes[i], sc.t2loops[i], sc.t2labelNodes[i], m.t2players[i], m.playernames2[i],
                    between(m.previous.t2[i], now.t2[i], part));
     }
     const int selected[2] = {m.state.selectedplayer, m.state.selectedplayer2};
@@ -91,9 +94,11 @@ void writeScene(Match& m) {
     sc.node2->setTarget(between(m.previous.camera.target, now.camera.target, part));
     updateRestartHint(m);
     showHalfTimePanel(m);
+    updateTextBoxes(m);
+    playMatchSounds(m);
 }
 
-void drawFrame(Match& m, OverGui overGui) {
+void drawFrame(ShownMatch& m, OverGui overGui) {
     writeScene(m);
     video::IVideoDriver* driver = m.scene.driver;
     driver->beginScene(true, true, video::SColor(255, 200, 200, 200));
@@ -104,7 +109,7 @@ void drawFrame(Match& m, OverGui overGui) {
     driver->endScene();
 }
 
-void updateCaption(Match& m, int fps) {
+void updateCaption(ShownMatch& m, int fps) {
     if (fps == m.scene.lastFPS)
         return;
     m.scene.caption = captionText(m.scene.driver->getName(), fps);

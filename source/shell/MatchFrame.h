@@ -6,7 +6,7 @@
 
 #include "input/KeyboardController.h"
 #include "input/TeamController.h"
-#include "match/Match.h"
+#include "shell/MatchScene.h"
 
 namespace grallow {
 
@@ -26,17 +26,18 @@ inline constexpr irr::u32 maxTicksPerFrame = 25;
 // of those ticks are in `m.events` until the next call.
 irr::u32 runFrame(Match& m, Controls& controls, irr::u32 elapsedMs);
 
-// Writes players, labels, ball and camera into the scene, between the last
-// two ticks as far as the time left over reaches.
-void writeScene(Match& m);
+// Writes players, labels, ball, camera and texts into the scene, between
+// the last two ticks as far as the time left over reaches, and plays the
+// sounds the ticks asked for.
+void writeScene(ShownMatch& m);
 
 // What a screen laid over the match draws over its GUI (the menus' focus).
 using OverGui = void (*)(irr::gui::IGUIEnvironment*, irr::video::IVideoDriver*);
 
 // Writes the scene and draws it with the GUI, then `overGui` when given.
-void drawFrame(Match& m, OverGui overGui = nullptr);
+void drawFrame(ShownMatch& m, OverGui overGui = nullptr);
 
 // Rewrites the window caption when the frame rate changed.
-void updateCaption(Match& m, int fps);
+void updateCaption(ShownMatch& m, int fps);
 
 } // namespace grallow

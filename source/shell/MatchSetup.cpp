@@ -29,16 +29,17 @@ void createBall(MatchScene& sc) {
 }
 
 // Each player's figure, playing the loop he starts with; team 1 first.
-void createPlayerNodes(MatchScene& sc) {
+void createPlayerNodes(ShownMatch& m) {
+    MatchScene& sc = m.scene;
     auto figure = [&](const Player& p, bool redKit, int (&loop)[2]) {
         loop[0] = p.getLoopStart();
         loop[1] = p.getLoopEnd();
         return createPlayerNode(sc.smgr, sc.driver, p, redKit);
     };
-    for (int i = 0; i < sc.pn; ++i)
-        sc.t1nodes[i] = figure(*sc.t1players[i], false, sc.t1loops[i]);
-    for (int i = 0; i < sc.pn; ++i)
-        sc.t2nodes[i] = figure(*sc.t2players[i], true, sc.t2loops[i]);
+    for (int i = 0; i < m.pn; ++i)
+        sc.t1nodes[i] = figure(m.t1players[i], false, sc.t1loops[i]);
+    for (int i = 0; i < m.pn; ++i)
+        sc.t2nodes[i] = figure(m.t2players[i], true, sc.t2loops[i]);
 }
 
 void createSky(MatchScene& sc) {
@@ -49,55 +50,62 @@ void createSky(MatchScene& sc) {
 
 } // namespace
 
-std::unique_ptr<Match> buildMatch(IrrlichtDevice* device, gamemode mode, unsigned stadiumselect, Rules rules) {
-    auto match = std::make_unique<Match>();
-    match->rules = rules;
+void setUpMatch(Match& m, gamemode mode, unsigned stadiumselect, Rules rules) {
+    m.rules = rules;
+    m.mode = mode;
+    m.ground = stadiumselect;
+    m.stat = Stadium(*findGround(stadiumselect));
+    m.pn = playersPerTeam(mode);
+    loadPlayers(m.t1players, m.t2players, m.stat, mode, rulesBook(rules).mirroredSides);
+    for (int i = 0; i < m.pn; ++i) {
+        m.namearray1[i] = team1Names[i];
+        m.namearray2[i] = team2Names[i];
+        const core::vector3df at1 = m.t1players[i].getPosition(), at2 = m.t2players[i].getPosition();
+        m.playernames[i].setPosition(core::vector3df(at1.X, 120, at1.Z));
+        m.playernames2[i].setPosition(core::vector3df(at2.X, 120, at2.Z));
+    }
+
+    MatchState& s = m.state;
+    // Match time counts from 0 at kick-off, whenever the match was built:
+    // two copies of one match agree field for field.
+    s.then = s.timekeeper = 0;
+    s.newballPosition = s.oldballPosition = m.ball.position;
+    s.node2Position = m.t1players[s.selectedplayer].getPosition();
+    s.node2Position2 = m.t2players[s.selectedplayer2].getPosition();
+    m.ballPathStart = m.ball.position;
+    m.camera = CameraView{};
+    for (int i = 0; i < m.pn; ++i) {
+        m.previous.t1[i] = m.t1players[i].getPosition();
+        m.previous.t2[i] = m.t2players[i].getPosition();
+    }
+    m.previous.ball = m.ball.position;
+    m.previous.camera = m.camera;
+}
+
+std::unique_ptr<ShownMatch> buildMatch(IrrlichtDevice* device, gamemode mode, unsigned stadiumselect, Rules rules) {
+    auto match = std::make_unique<ShownMatch>();
+    setUpMatch(*match, mode, stadiumselect, rules);
     MatchScene& sc = match->scene;
-    MatchState& s = match->state;
     sc.device = device;
     sc.driver = device->getVideoDriver();
     sc.smgr = device->getSceneManager();
     sc.guienv = device->getGUIEnvironment();
-    sc.mode = mode;
-    sc.ground = stadiumselect;
 
-    sc.stat = buildStadium(*findGround(stadiumselect), sc.smgr);
-    sc.pn = playersPerTeam(mode);
-    loadPlayers(sc.t1players, sc.t2players, sc.stat, mode, rulesBook(rules).mirroredSides);
-    createPlayerNodes(sc);
-    for (int i = 0; i < sc.pn; ++i) {
-        sc.namearray1[i] = team1Names[i];
-        sc.namearray2[i] = team2Names[i];
-    }
-    createNameLabels(sc);
+    sc.groundNode = addGroundModel(*findGround(stadiumselect), sc.smgr);
+    createPlayerNodes(*match);
+    createNameLabels(*match);
     createSelectionMarkers(sc);
     createBall(sc);
 
-    sc.node2 = sc.smgr->addCameraSceneNode(nullptr, core::vector3df(-2150, 1200, 0), core::vector3df(0, 0, 100),
-                                           -1, true);
+    sc.node2 = sc.smgr->addCameraSceneNode(nullptr, match->camera.position, match->camera.target, -1, true);
     sc.node2->setFarValue(8000);
     device->getCursorControl()->setVisible(false);
     createSky(sc);
-
-    // Match time counts from 0 at kick-off, whenever the match was built:
-    // two copies of one match agree field for field.
-    s.then = s.timekeeper = 0;
-    s.newballPosition = s.oldballPosition = match->ball.position;
-    s.node2Position = sc.t1players[s.selectedplayer]->getPosition();
-    s.node2Position2 = sc.t2players[s.selectedplayer2]->getPosition();
-    match->ballPathStart = match->ball.position;
     createTextBoxes(*match);
-    match->camera = {sc.node2->getPosition(), sc.node2->getTarget()};
-    for (int i = 0; i < sc.pn; ++i) {
-        match->previous.t1[i] = sc.t1players[i]->getPosition();
-        match->previous.t2[i] = sc.t2players[i]->getPosition();
-    }
-    match->previous.ball = match->ball.position;
-    match->previous.camera = match->camera;
     return match;
 }
 
-void freeMatch(std::unique_ptr<Match>& match) {
+void freeMatch(std::unique_ptr<ShownMatch>& match) {
     if (!match)
         return;
     scene::ISceneManager* smgr = match->scene.smgr;

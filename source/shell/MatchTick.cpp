@@ -25,20 +25,20 @@ namespace {
 // The selected players' and the ball's working copies for this tick.
 void readWorkingCopies(Match& m) {
     MatchState& s = m.state;
-    s.nodePosition = m.scene.t1players[s.selectedplayer]->getPosition();
+    s.nodePosition = m.t1players[s.selectedplayer].getPosition();
     s.ballPosition = m.ball.position;
-    s.nodePosition2 = m.scene.t2players[s.selectedplayer2]->getPosition();
+    s.nodePosition2 = m.t2players[s.selectedplayer2].getPosition();
 }
 
 void writeBack(Match& m) {
     MatchState& s = m.state;
-    Player* p1 = m.scene.t1players[s.selectedplayer];
-    p1->setAnimationSpeed(30);
-    p1->setPosition(s.nodePosition);
+    Player& p1 = m.t1players[s.selectedplayer];
+    p1.setAnimationSpeed(30);
+    p1.setPosition(s.nodePosition);
     m.ball.position = s.ballPosition;
-    Player* p2 = m.scene.t2players[s.selectedplayer2];
-    p2->setAnimationSpeed(30);
-    p2->setPosition(s.nodePosition2);
+    Player& p2 = m.t2players[s.selectedplayer2];
+    p2.setAnimationSpeed(30);
+    p2.setPosition(s.nodePosition2);
 }
 
 // A ball in flight is where its flight has carried it by the end of the
@@ -52,7 +52,6 @@ void carryBall(Match& m) {
 
 void tick(Match& m) {
     MatchState& s = m.state;
-    MatchScene& sc = m.scene;
 
     ++m.ticks;
     s.now = s.then + tickMs;
@@ -75,8 +74,8 @@ void tick(Match& m) {
         (team2First ? team1Call : team2Call)(m);
     };
     both(checkDirectionTeam1, checkDirectionTeam2);
-    sc.t1players[s.selectedplayer]->setAnimationSpeed(1);
-    sc.t2players[s.selectedplayer2]->setAnimationSpeed(1);
+    m.t1players[s.selectedplayer].setAnimationSpeed(1);
+    m.t2players[s.selectedplayer2].setAnimationSpeed(1);
     both(checkButtonSTeam1, checkButtonSTeam2);
     both(checkButtonDTeam1, checkButtonDTeam2);
     both(checkButtonATeam1, checkButtonATeam2);
@@ -103,7 +102,6 @@ void tick(Match& m) {
     writeBack(m);
     carryBall(m);
     rules.afterFlight(m);
-    updateTextBoxes(m);
     applyCornerRule(s);
     // A kick-off that waits takes no time off the half.
     if (rules.clockStandsForKickOff && s.goalguard)
@@ -111,7 +109,6 @@ void tick(Match& m) {
     tickClock(s, s.now);
     checkHalves(m);
     countTick(m, firstEvent, s.goalguard || restartPending(s));
-    sc.scoretable->setText(scoreLine(s).c_str());
 }
 
 } // namespace grallow

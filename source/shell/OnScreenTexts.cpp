@@ -26,58 +26,57 @@ gui::IGUIStaticText* createBox(MatchScene& sc, const wchar_t* text, core::rect<s
     return box;
 }
 
-void showSelectedName(NameLabel* const* labels, const wchar_t* const* names, int count, int selected) {
+void showSelectedName(NameLabel* labels, const wchar_t* const* names, int count, int selected) {
     for (int i = 0; i < count; ++i)
-        labels[i]->setText(i == selected ? names[i] : L"");
+        labels[i].setText(i == selected ? names[i] : L"");
 }
 
 } // namespace
 
-void createNameLabels(MatchScene& sc) {
+void createNameLabels(ShownMatch& m) {
+    MatchScene& sc = m.scene;
     // Loaded here, not left to the text boxes made later: the engine's own
     // 8-pixel font is too small to read from the broadcast view.
     gui::IGUIFont* font = loadMatchFont(sc.guienv);
     if (!font)
         font = sc.guienv->getBuiltInFont();
     NameLabelLayer* layer = addNameLabelLayer(sc.smgr);
-    auto label = [&](Player* p, scene::ITextSceneNode*& node, int team) {
-        const core::vector3df at = p->getPosition();
+    auto label = [&](const Player& p, NameLabel& name, scene::ITextSceneNode*& node, int team) {
+        const core::vector3df at = p.getPosition();
         const core::vector3df above(at.X, 120, at.Z);
         node = addOutlinedLabel(layer, font, above);
         node->setTextColor(video::SColor(nameColours[team - 1]));
-        auto* created = new NameLabel;
-        created->setPosition(above);
-        return created;
+        name.setPosition(above);
     };
     // Team 1's first: where the two names stand alike, team 1's goes above.
-    for (int i = 0; i < sc.pn; ++i)
-        sc.playernames[i] = label(sc.t1players[i], sc.t1labelNodes[i], 1);
-    for (int i = 0; i < sc.pn; ++i)
-        sc.playernames2[i] = label(sc.t2players[i], sc.t2labelNodes[i], 2);
+    for (int i = 0; i < m.pn; ++i)
+        label(m.t1players[i], m.playernames[i], sc.t1labelNodes[i], 1);
+    for (int i = 0; i < m.pn; ++i)
+        label(m.t2players[i], m.playernames2[i], sc.t2labelNodes[i], 2);
 }
 
-void createTextBoxes(Match& m) {
+void createTextBoxes(ShownMatch& m) {
     MatchScene& sc = m.scene;
     if (gui::IGUIFont* font = loadMatchFont(sc.guienv))
         sc.guienv->getSkin()->setFont(font);
-    sc.playerlabel2 = createBox(sc, sc.namearray2[0], core::rect<s32>(100, 600, 260, 640));
+    sc.playerlabel2 = createBox(sc, m.namearray2[0], core::rect<s32>(100, 600, 260, 640));
     sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));
-    sc.playerlabel = createBox(sc, sc.namearray1[0], core::rect<s32>(800, 600, 960, 640));
+    sc.playerlabel = createBox(sc, m.namearray1[0], core::rect<s32>(800, 600, 960, 640));
     sc.playerlabel->setOverrideColor(video::SColor(200, 0, 0, 255));
     sc.scoretable = createBox(sc, scoreLine(m.state).c_str(), core::rect<s32>(800, 10, 960, 60));
     createRestartHint(sc);
 }
 
 void loadNames(Match& m) {
-    const MatchScene& sc = m.scene;
-    showSelectedName(sc.playernames, sc.namearray1, sc.pn, m.state.selectedplayer);
-    showSelectedName(sc.playernames2, sc.namearray2, sc.pn, m.state.selectedplayer2);
+    showSelectedName(m.playernames, m.namearray1, m.pn, m.state.selectedplayer);
+    showSelectedName(m.playernames2, m.namearray2, m.pn, m.state.selectedplayer2);
 }
 
-void updateTextBoxes(Match& m) {
+void updateTextBoxes(ShownMatch& m) {
     MatchScene& sc = m.scene;
-    sc.playerlabel->setText(sc.namearray1[m.state.selectedplayer]);
-    sc.playerlabel2->setText(sc.namearray2[m.state.selectedplayer2]);
+    sc.playerlabel->setText(m.namearray1[m.state.selectedplayer]);
+    sc.playerlabel2->setText(m.namearray2[m.state.selectedplayer2]);
+    sc.scoretable->setText(scoreLine(m.state).c_str());
 }
 
 } // namespace grallow

@@ -11,7 +11,7 @@ std::optional<PendingRestart> pendingRestart(const Match& m) {
         for (int t = 1; t <= 2; ++t) {
             const int keeper = m.keepers[t - 1].inHands;
             const Side side = teamSide(const_cast<Match&>(m), t);
-            if (keeper >= 0 && keeper == side.selected && side.players[keeper]->hasball)
+            if (keeper >= 0 && keeper == side.selected && side.players[keeper].hasball)
                 return PendingRestart{t, RestartKind::keeperBall};
         }
         return std::nullopt;

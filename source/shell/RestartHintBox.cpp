@@ -48,7 +48,7 @@ void createRestartHint(MatchScene& sc) {
     sc.restartHint = box;
 }
 
-void updateRestartHint(Match& m) {
+void updateRestartHint(ShownMatch& m) {
     if (RestartHintBox* box = restartHint(m.scene))
         box->update(m);
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "match/Match.h"
+#include "shell/MatchScene.h"
 #include "shell/RestartHint.h"
 
 namespace grallow {
@@ -34,7 +34,7 @@ private:
 // The box, hidden, in the match's GUI.
 void createRestartHint(MatchScene& sc);
 // Updates the match's box, if it has one.
-void updateRestartHint(Match& m);
+void updateRestartHint(ShownMatch& m);
 // The match's box, or null.
 RestartHintBox* restartHint(const MatchScene& sc);
 

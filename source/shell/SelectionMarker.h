@@ -4,7 +4,7 @@
 // the floating name told which one the keys or the stick move.
 #include <irrlicht.h>
 
-#include "match/Match.h"
+#include "shell/MatchScene.h"
 
 namespace grallow {
 

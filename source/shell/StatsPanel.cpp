@@ -36,7 +36,7 @@ std::wstring periodTitle(const Match& m) {
     return std::wstring(name) + L"    " + resultLine(m.state);
 }
 
-void showHalfTimePanel(Match& m) {
+void showHalfTimePanel(ShownMatch& m) {
     MatchScene& sc = m.scene;
     const bool due = m.period == Period::halfTime;
     if (due && !sc.halfTimePanel)

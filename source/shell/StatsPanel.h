@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "match/Match.h"
+#include "shell/MatchScene.h"
 
 namespace grallow {
 
@@ -20,6 +20,6 @@ irr::gui::IGUIElement* addStatsPanel(irr::gui::IGUIEnvironment* gui, const irr::
 std::wstring periodTitle(const Match& m);
 
 // Shows the box during the half-time break and takes it away after.
-void showHalfTimePanel(Match& m);
+void showHalfTimePanel(ShownMatch& m);
 
 } // namespace grallow

@@ -19,7 +19,7 @@ constexpr f32 coverDistance = 70;
 
 void coverHolder(Match& m, int team, int players, core::vector3df* pos) {
     const Side side = teamSide(m, team);
-    const Player* holder = side.opponents[side.opponentSelected];
+    const Player* holder = &side.opponents[side.opponentSelected];
     if (!holder->hasball || m.ball.flying)
         return;
     // Only in his own half: further up, the zones press well enough.
@@ -32,7 +32,7 @@ void coverHolder(Match& m, int team, int players, core::vector3df* pos) {
     for (int i = 0; i < players; ++i) {
         if (i == side.selected || i == keeper)
             continue;
-        const f32 d = groundDistance(side.players[i]->getPosition(), ball);
+        const f32 d = groundDistance(side.players[i].getPosition(), ball);
         if (cover < 0 || d < nearest) {
             cover = i;
             nearest = d;

@@ -27,7 +27,7 @@ std::optional<Direction> stepToward(f32 dX, f32 dZ) {
 }
 
 void followTarget(Player* playa, NameLabel* playername, const core::vector3df& target, bool selected,
-                  const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, Stadium* stat, Turning turning) {
+                  const f32& MOVEMENT_SPEED, const f32& frameDeltaTime, const Stadium* stat, Turning turning) {
     const core::vector3df p = playa->getPosition();
     if (!selected && checkdist(p, target)) {
         if (const std::optional<Direction> d = stepToward(target.X - p.X, target.Z - p.Z)) {

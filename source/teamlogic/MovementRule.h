@@ -19,7 +19,7 @@ std::optional<Direction> stepToward(irr::f32 dX, irr::f32 dZ);
 // One frame of the rule for one player.  He moves only when more than 35
 // from his target and not under human control; otherwise he is held.
 void followTarget(Player* playa, NameLabel* playername, const irr::core::vector3df& target, bool selected,
-                  const irr::f32& MOVEMENT_SPEED, const irr::f32& frameDeltaTime, Stadium* stat,
+                  const irr::f32& MOVEMENT_SPEED, const irr::f32& frameDeltaTime, const Stadium* stat,
                   Turning turning = {});
 
 } // namespace grallow

@@ -21,10 +21,9 @@ PitchLines linesOf(const Stadium& st) {
 
 void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets) {
     MatchState& s = m.state;
-    MatchScene& sc = m.scene;
     // A pending kick-off counts as a restart here too: nobody takes up a
     // position until it is played.
-    if (sc.mode != own || s.goalguard || restartPending(s))
+    if (m.mode != own || s.goalguard || restartPending(s))
         return;
 
     // The ball itself, not this tick's working copy: the team logic sees
@@ -43,12 +42,12 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
         if (std::fabs(ballposition.Z) < hair)
             ballposition.Z = 0;
     }
-    const PitchLines lines = linesOf(*sc.stat);
+    const PitchLines lines = linesOf(m.stat);
     const std::optional<int> zone = zoneOf(ballposition.X, ballposition.Z, lines);
     if (!zone)
         return;
-    const bool t1hasball = teamHoldsBall(sc.t1players, players);
-    const bool t2hasball = teamHoldsBall(sc.t2players, players);
+    const bool t1hasball = teamHoldsBall(m.t1players, players);
+    const bool t2hasball = teamHoldsBall(m.t2players, players);
     const BallSet set = ballSetFor(*zone, t1hasball, t2hasball);
 
     core::vector3df t1pos[maxPlayers], t2pos[maxPlayers];
@@ -70,20 +69,20 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
     }
 
     struct Team {
-        Player** players;
-        NameLabel** labels;
+        Player* players;
+        NameLabel* labels;
         int selected;
         const core::vector3df* pos;
         std::optional<core::vector3df>* recorded;
         int attackAngle;
     };
-    const Team teams[2] = {{sc.t1players, sc.playernames, s.selectedplayer, t1pos, m.t1targets, 0},
-                           {sc.t2players, sc.playernames2, s.selectedplayer2, t2pos, m.t2targets, 180}};
+    const Team teams[2] = {{m.t1players, m.playernames, s.selectedplayer, t1pos, m.t1targets, 0},
+                           {m.t2players, m.playernames2, s.selectedplayer2, t2pos, m.t2targets, 180}};
     for (const Team& team : teams) {
         for (int i = 0; i < players; ++i) {
             team.recorded[i] = team.pos[i];
-            followTarget(team.players[i], team.labels[i], team.pos[i], i == team.selected, MOVEMENT_SPEED,
-                         s.frameDeltaTime, sc.stat, {rules.evenTurns, team.attackAngle});
+            followTarget(&team.players[i], &team.labels[i], team.pos[i], i == team.selected, MOVEMENT_SPEED,
+                         s.frameDeltaTime, &m.stat, {rules.evenTurns, team.attackAngle});
         }
     }
 }

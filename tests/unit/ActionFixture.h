@@ -10,7 +10,7 @@ class ActionTest : public SimTest {
 protected:
     void SetUp() override {
         run("dt 16");
-        for (int i = 0; i < sim.match().scene.pn; ++i) {
+        for (int i = 0; i < sim.match().pn; ++i) {
             run("place t1 " + std::to_string(i) + " " + std::to_string(-3000 + 100 * i) + " 3000");
             run("place t2 " + std::to_string(i) + " " + std::to_string(3000 - 100 * i) + " 3000");
         }
@@ -50,8 +50,8 @@ protected:
         }
         return ticks;
     }
-    grallow::Player* t1(int i) { return sim.match().scene.t1players[i]; }
-    grallow::Player* t2(int i) { return sim.match().scene.t2players[i]; }
+    grallow::Player* t1(int i) { return &sim.match().t1players[i]; }
+    grallow::Player* t2(int i) { return &sim.match().t2players[i]; }
     grallow::Ball& ball() { return sim.match().ball; }
     // Gives team 1's player i the ball at (x, z), selected and facing `angle`.
     void giveBall1(int i, irr::f32 x, irr::f32 z, int angle) {

@@ -66,8 +66,8 @@ protected:
         run("frames 1");
     }
     std::string decision() { return decisionOf(state()); }
-    grallow::Player* t1(int i) { return sim.match().scene.t1players[i]; }
-    grallow::Player* t2(int i) { return sim.match().scene.t2players[i]; }
+    grallow::Player* t1(int i) { return &sim.match().t1players[i]; }
+    grallow::Player* t2(int i) { return &sim.match().t2players[i]; }
 };
 
 } // namespace test

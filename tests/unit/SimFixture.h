@@ -26,7 +26,7 @@ protected:
     sim::Simulator sim{output};
 
     void run(const std::string& line) { sim.execute(words(line)); }
-    grallow::Match& match() { return sim.match(); }
+    grallow::ShownMatch& match() { return sim.match(); }
     grallow::MatchState& state() { return sim.match().state; }
 };
 

@@ -80,7 +80,7 @@ TEST_F(CameraTest, CelebrationViewThenTheFollowViewBack) {
     run("place ball 0 0 2100");
     run("frames 2");
     ASSERT_TRUE(state().t1scored);
-    const core::vector3df scorer = match().scene.t1players[0]->getPosition();
+    const core::vector3df scorer = match().t1players[0].getPosition();
     // The view is set before the scorer's step of this frame.
     EXPECT_NEAR(position().Z, scorer.Z - 200, 1e-3);
     EXPECT_EQ(position().Y, 100);

@@ -72,7 +72,7 @@ std::vector<View> viewsOf(const grallow::Ground& g) {
     sim::Simulator sim(out);
     sim.execute(test::words(std::string("mode ") + (street ? "street" : "classic")));
     sim.execute(test::words("ground " + std::to_string(g.id)));
-    grallow::Match& m = sim.match();
+    auto& m = sim.match();
     grallow::MatchState& s = m.state;
     std::vector<View> views;
     auto look = [&](const std::string& what, const std::vector<const char*>& flags, vector3df ball) {

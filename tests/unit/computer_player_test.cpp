@@ -36,7 +36,7 @@ TEST(ComputerCommand, EveryPressIsANewOneForOneTick) {
     std::ostringstream output;
     sim::Simulator sim(output);
     sim.execute(test::words("frames 1"));  // the kick-off player takes the ball
-    Match& m = sim.match();
+    auto& m = sim.match();
     cpu::CpuPlayer computer(1, 7);
     int presses = 0;
     bool pressedBefore = false;
@@ -76,15 +76,15 @@ Outcome runAtGoal(int x, std::uint64_t seed, const cpu::CpuSettings& settings) {
     run("set goalguard false");
     run("place t1 0 " + std::to_string(x) + " -200 0");
     run("place ball " + std::to_string(x) + " 0 -170");
-    Match& m = sim.match();
+    auto& m = sim.match();
     sim.playTeam(2, std::make_unique<cpu::CpuController>(m, 2, seed, settings));
     auto frame = [&] { run("frames 1"); };
     run("key KEY_LEFT down");
-    const float shootFrom = float(m.scene.stat->getLeftLine() - 900);
-    for (int i = 0; i < 600 && m.scene.t1players[m.state.selectedplayer]->getPosition().Z < shootFrom; ++i)
+    const float shootFrom = float(m.stat.getLeftLine() - 900);
+    for (int i = 0; i < 600 && m.t1players[m.state.selectedplayer].getPosition().Z < shootFrom; ++i)
         frame();
     run("key KEY_LEFT up");
-    if (!m.scene.t1players[m.state.selectedplayer]->hasball)
+    if (!m.t1players[m.state.selectedplayer].hasball)
         return Outcome::tackled;
     run("key KEY_KEY_D down");
     frame();

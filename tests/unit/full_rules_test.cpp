@@ -107,15 +107,15 @@ TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
               "place t1 0 " + std::to_string(c.x) + " " + std::to_string(c.z) + " " + std::to_string(c.slideFacing),
               std::string("set selectedplayer 0")})
             fresh.execute(test::words(line));
-        grallow::Match& m = fresh.match();
-        m.scene.t2players[0]->hasball = true;
+        auto& m = fresh.match();
+        m.t2players[0].hasball = true;
         fresh.execute(test::words("key KEY_KEY_A down"));
         fresh.execute(test::words("ticks 1"));
         fresh.execute(test::words("key KEY_KEY_A up"));
         // Still sliding at once: the tackle takes a moment.
-        EXPECT_TRUE(m.scene.t2players[0]->hasball) << c.from;
+        EXPECT_TRUE(m.t2players[0].hasball) << c.from;
         fresh.execute(test::words("ticks 25"));
-        EXPECT_EQ(m.scene.t1players[0]->hasball, c.wins) << "a slide from " << c.from;
+        EXPECT_EQ(m.t1players[0].hasball, c.wins) << "a slide from " << c.from;
         EXPECT_FALSE(m.slides[0].sliding()) << c.from;
         EXPECT_GT(m.slides[0].recoverUntil, m.state.now) << "every slide costs a recovery: " << c.from;
         EXPECT_EQ(m.slides[0].downUntil > m.state.now, !c.wins) << "a miss leaves him down: " << c.from;
@@ -141,10 +141,10 @@ TEST_F(FullRules, NoSecondSlideDuringTheRecovery) {
     run("key KEY_KEY_A up");
     EXPECT_FALSE(match().slides[0].sliding());  // still down: the press does nothing
     // Down, he cannot run either.
-    const core::vector3df before = match().scene.t1players[0]->getPosition();
+    const core::vector3df before = match().t1players[0].getPosition();
     run("key KEY_UP down");
     ticks(5);
-    EXPECT_EQ(match().scene.t1players[0]->getPosition(), before);
+    EXPECT_EQ(match().t1players[0].getPosition(), before);
     EXPECT_LT(match().state.now, downUntil);
 }
 
@@ -156,7 +156,7 @@ public:
         for (const char* line : {"rules full", "set goalguard false", "set selectedplayer2 0", "place t2 10 0 2030 180",
                                  "events on", "ticks 1"})  // the clock starts: the kick is now
             sim_.execute(test::words(line));
-        grallow::Match& m = sim_.match();
+        auto& m = sim_.match();
         const f32 endZ = fromZ + 0.9f * 1440;
         const f32 part = (2200 - fromZ) / (endZ - fromZ);
         m.ball.position = {0, 0, fromZ};
@@ -164,16 +164,16 @@ public:
         m.ball.fly(BallFlight::arc(m.state.now, {0, 0, fromZ}, {toX / part / 2, 100, (fromZ + endZ) / 2},
                                    {toX / part, 0, endZ}, 2.4f));
         m.state.pressedby = 1;
-        m.scene.t1players[m.state.selectedplayer]->hasball = false;  // he kicked it
+        m.t1players[m.state.selectedplayer].hasball = false;  // he kicked it
     }
-    grallow::Match& match() { return sim_.match(); }
+    grallow::ShownMatch& match() { return sim_.match(); }
     void run(const std::string& line) { sim_.execute(test::words(line)); }
     // Plays on until the keeper holds the ball, a goal or a corner is given,
     // or two seconds pass.
     std::string outcome() {
-        grallow::Match& m = sim_.match();
+        auto& m = sim_.match();
         for (int i = 0; i < 125; ++i) {
-            if (m.scene.t2players[10]->hasball)
+            if (m.t2players[10].hasball)
                 return "held";
             if (m.state.t1score)
                 return "goal";
@@ -218,15 +218,15 @@ TEST(Keeper, SavesFromFarOutParriesNearThePostAndIsBeatenCloseIn) {
 TEST(Keeper, TheBallInHisHandsIsSafeAndKickedOnIfHeldTooLong) {
     Shot shot(1950, 0);
     ASSERT_EQ(shot.outcome(), "held");
-    grallow::Match& m = shot.match();
-    const core::vector3df keeperAt = m.scene.t2players[10]->getPosition();
+    auto& m = shot.match();
+    const core::vector3df keeperAt = m.t2players[10].getPosition();
     for (const char* line : {"place t1 0 0 1900 0", "set selectedplayer 0", "key KEY_KEY_A down", "ticks 1",
                              "key KEY_KEY_A up", "joy axis 1 -32767", "ticks 25"})
         shot.run(line);
-    EXPECT_TRUE(m.scene.t2players[10]->hasball) << "a slide from the front does not win the ball from his hands";
-    EXPECT_EQ(m.scene.t2players[10]->getPosition(), keeperAt) << "he stands while he holds it";
+    EXPECT_TRUE(m.t2players[10].hasball) << "a slide from the front does not win the ball from his hands";
+    EXPECT_EQ(m.t2players[10].getPosition(), keeperAt) << "he stands while he holds it";
     shot.run("ticks 375");
-    EXPECT_FALSE(m.scene.t2players[10]->hasball) << "six seconds on, he has kicked it on";
+    EXPECT_FALSE(m.t2players[10].hasball) << "six seconds on, he has kicked it on";
 }
 
 // S never hands the controls to the keeper under the full rules: he keeps
@@ -253,7 +253,7 @@ TEST(DesignedRules, LongShotOnAnEmptyGoalScoresAndATackleFromBehindWins) {
     sim::Simulator sim(out);
     for (const char* line : {"rules designed", "set goalguard false", "place t2 10 0 2030 180", "place ball 0 0 1100"})
         sim.execute(test::words(line));
-    grallow::Match& m = sim.match();
+    auto& m = sim.match();
     m.ball.fly(BallFlight::arc(m.state.now, {0, 0, 1100}, {0, 100, 1748}, {0, 0, 2396}, 2.4f));
     m.state.pressedby = 1;
     sim.execute(test::words("ticks 60"));
@@ -264,10 +264,10 @@ TEST(DesignedRules, LongShotOnAnEmptyGoalScoresAndATackleFromBehindWins) {
     for (const char* line : {"rules designed", "set goalguard false", "set selectedplayer2 0", "place t2 0 0 0 180",
                              "place ball 0 0 -30", "place t1 0 0 60 180", "set selectedplayer 0"})
         behind.execute(test::words(line));
-    behind.match().scene.t2players[0]->hasball = true;
+    behind.match().t2players[0].hasball = true;
     for (const char* line : {"key KEY_KEY_A down", "ticks 1"})
         behind.execute(test::words(line));
-    EXPECT_TRUE(behind.match().scene.t1players[0]->hasball);
+    EXPECT_TRUE(behind.match().t1players[0].hasball);
 }
 
 } // namespace

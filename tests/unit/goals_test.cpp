@@ -32,7 +32,7 @@ TEST_F(RefereeTest, GoalLaysOutTheKickOffForTheConcedingSide) {
     EXPECT_EQ(t1(1)->getPosition(), core::vector3df(-360, 0, -372.6f));
     EXPECT_EQ(t1(7)->facingangle, 0);
     EXPECT_EQ(t1(7)->getRotation(), core::vector3df(0, 0, 0));
-    EXPECT_EQ(match().scene.playernames[7]->getPosition(), core::vector3df(-360, 120, -1345.5f));
+    EXPECT_EQ(match().playernames[7].getPosition(), core::vector3df(-360, 120, -1345.5f));
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(t1(i)->hasball, false) << i;
     // The ball on the centre spot at its old height; the scorer celebrating
@@ -75,7 +75,7 @@ TEST_F(RefereeTest, CelebrationRunsCheersAndReturns) {
     EXPECT_FALSE(state().t2scored);
     EXPECT_FALSE(state().showpart2);
     EXPECT_EQ(scorer->getPosition(), core::vector3df(360, 0, 372.6f));
-    EXPECT_EQ(match().scene.playernames2[0]->getPosition(), core::vector3df(360, 120, 372.6f));
+    EXPECT_EQ(match().playernames2[0].getPosition(), core::vector3df(360, 120, 372.6f));
     EXPECT_EQ(scorer->facingangle, 0);
     EXPECT_EQ(scorer->getLoopStart(), 0);
     EXPECT_EQ(scorer->getAnimationSpeed(), 1);

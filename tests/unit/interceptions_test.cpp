@@ -27,10 +27,10 @@ public:
         run("set selectedplayer 0");
         run("set selectedplayer2 0");
         run("place ball 0 0 30");
-        match().scene.t1players[0]->hasball = true;
+        match().t1players[0].hasball = true;
     }
     void run(const std::string& line) { sim_.execute(test::words(line)); }
-    grallow::Match& match() { return sim_.match(); }
+    grallow::ShownMatch& match() { return sim_.match(); }
     int noted(grallow::MatchEvent::Kind kind, int team) {
         int n = 0;
         for (const grallow::MatchEvent& e : seen_)
@@ -67,9 +67,9 @@ TEST(InTheWay, APassThroughADefendersLaneIsCutOut) {
         t.run("place t2 3 " + std::to_string(c.x) + " 300 180");
         t.press("KEY_KEY_S");
         t.ticks(60);
-        const grallow::Match& m = t.match();
-        EXPECT_EQ(m.scene.t2players[3]->hasball, c.cut) << c.defender;
-        EXPECT_EQ(m.scene.t1players[1]->hasball, !c.cut) << c.defender;
+        const auto& m = t.match();
+        EXPECT_EQ(m.t2players[3].hasball, c.cut) << c.defender;
+        EXPECT_EQ(m.t1players[1].hasball, !c.cut) << c.defender;
         EXPECT_EQ(t.noted(grallow::MatchEvent::Kind::interception, 2), c.cut ? 1 : 0) << c.defender;
         // Whoever cuts it out is the one his side steers from then on.
         if (c.cut) {
@@ -83,12 +83,12 @@ TEST(InTheWay, AShotStruckIntoADefenderBouncesOffHim) {
     t.run("place t2 3 0 80 180");
     t.press("KEY_KEY_D");
     t.ticks(3);
-    const grallow::Match& m = t.match();
+    const auto& m = t.match();
     EXPECT_EQ(t.noted(grallow::MatchEvent::Kind::interception, 2), 1);
     ASSERT_TRUE(m.ball.flying);
     EXPECT_EQ(m.ball.flight.kind, grallow::BallFlight::Kind::straight) << "off him along the ground";
     EXPECT_EQ(m.state.pressedby, 2) << "the last to touch it: his side";
-    EXPECT_FALSE(m.scene.t2players[3]->hasball);
+    EXPECT_FALSE(m.t2players[3].hasball);
     // It goes nowhere near the goal it was struck at.
     EXPECT_LT(m.ball.flight.to.Z, 400);
 }
@@ -103,9 +103,9 @@ TEST(InTheWay, ADribbleIntoADefendersFeetIsHis) {
         InTheWay t;
         t.run("place t2 3 " + std::to_string(c.x) + " " + std::to_string(c.z) + " 180");
         t.ticks(1);
-        const grallow::Match& m = t.match();
-        EXPECT_EQ(m.scene.t2players[3]->hasball, c.takes) << c.defender;
-        EXPECT_EQ(m.scene.t1players[0]->hasball, !c.takes) << c.defender;
+        const auto& m = t.match();
+        EXPECT_EQ(m.t2players[3].hasball, c.takes) << c.defender;
+        EXPECT_EQ(m.t1players[0].hasball, !c.takes) << c.defender;
         if (!c.takes)
             continue;
         EXPECT_EQ(m.state.selectedplayer2, 3) << c.defender;
@@ -113,7 +113,7 @@ TEST(InTheWay, ADribbleIntoADefendersFeetIsHis) {
         EXPECT_GT(m.slides[0].recoverUntil, m.state.now) << c.defender;
         t.run("place t1 4 0 " + std::to_string(m.ball.position.Z + 10) + " 0");
         t.ticks(1);
-        EXPECT_TRUE(m.scene.t2players[3]->hasball) << "no steal straight back: " << c.defender;
+        EXPECT_TRUE(m.t2players[3].hasball) << "no steal straight back: " << c.defender;
     }
 }
 
@@ -131,14 +131,14 @@ TEST(InTheWay, TheNearestFreeManStepsIntoTheHoldersPathInHisOwnHalf) {
     };
     for (const Case& c : cases) {
         InTheWay t(c.rules);
-        grallow::Match& m = t.match();
-        m.scene.t1players[0]->hasball = false;
+        auto& m = t.match();
+        m.t1players[0].hasball = false;
         t.run("place t1 0 -1200 " + std::to_string(c.ballZ + 600));  // the steered man, far off
         // Off the middle line, where no zone starts.
         t.run("place t2 0 20 " + std::to_string(c.ballZ + 30) + " 180");
         t.run("place ball 20 0 " + std::to_string(c.ballZ));
         t.run("place t1 5 300 " + std::to_string(c.ballZ + 100));
-        m.scene.t2players[0]->hasball = true;
+        m.t2players[0].hasball = true;
         t.ticks(1);
         ASSERT_TRUE(m.t1targets[5].has_value()) << c.where;
         const core::vector3df ball = m.ball.position;

@@ -18,14 +18,14 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
     EXPECT_EQ(s.timekeeper, 0u);
     EXPECT_EQ(s.node2Position, core::vector3df(-30, 0, 0));
     const grallow::MatchScene& sc = match().scene;
-    EXPECT_EQ(sc.pn, 11);
+    EXPECT_EQ(match().pn, 11);
     EXPECT_EQ(sc.node2->getPosition(), core::vector3df(-2150, 1200, 0));
     EXPECT_EQ(sc.node2->getTarget(), core::vector3df(0, 0, 100));
     EXPECT_FLOAT_EQ(sc.node2->getFarValue(), 8000);
     EXPECT_EQ(match().ball.position, core::vector3df(0, 0, 0));
     EXPECT_STREQ(sc.scoretable->getText(), L"00:00  Red: 0 - Blue: 0");
-    EXPECT_STREQ(sc.playerlabel->getText(), sc.namearray1[0]);
-    EXPECT_STREQ(sc.playerlabel2->getText(), sc.namearray2[0]);
+    EXPECT_STREQ(sc.playerlabel->getText(), match().namearray1[0]);
+    EXPECT_STREQ(sc.playerlabel2->getText(), match().namearray2[0]);
 }
 
 TEST_F(SimTest, MatchSoundsAreTheAmbienceLoopThenTheWhistle) {
@@ -75,11 +75,11 @@ TEST_F(SimTest, TickWritesTheWorkingCopiesBack) {
     match().ball.position = core::vector3df(50, 0, 60);
     run("ticks 1");
     EXPECT_EQ(s.ballPosition, core::vector3df(50, 0, 60));  // re-read from the ball
-    EXPECT_EQ(sc.t1players[0]->getPosition(), core::vector3df(-30, 0, 0));  // re-read, not the stale copy
+    EXPECT_EQ(match().t1players[0].getPosition(), core::vector3df(-30, 0, 0));  // re-read, not the stale copy
     // The selected players run at speed 30 when drawn; the others stand at 1.
-    EXPECT_EQ(sc.t1players[0]->getAnimationSpeed(), 30);
-    EXPECT_EQ(sc.t2players[0]->getAnimationSpeed(), 30);
-    EXPECT_EQ(sc.t1players[1]->getAnimationSpeed(), 1);
+    EXPECT_EQ(match().t1players[0].getAnimationSpeed(), 30);
+    EXPECT_EQ(match().t2players[0].getAnimationSpeed(), 30);
+    EXPECT_EQ(match().t1players[1].getAnimationSpeed(), 1);
 }
 
 // The clock counts match time, so it shows the same at any frame length.
@@ -96,7 +96,7 @@ TEST(MatchClockFrames, ShowsTheSameTimeAtAnyFrameLength) {
 }
 
 TEST_F(SimTest, CaptionChangesOnlyWithTheFrameRate) {
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     grallow::updateCaption(m, 60);
     EXPECT_EQ(m.scene.caption, L"Grallow by Vintrel [Irrlicht NullDevice] FPS:60");
     m.scene.caption = L"untouched";
@@ -126,7 +126,7 @@ TEST(SimSetUp, StreetMatchHasThreeASideOnTheStreetGroundUnlessAGroundIsGiven) {
         sim::Simulator sim(out);
         for (const char* line : c.lines)
             sim.execute(test::words(line));
-        EXPECT_EQ(sim.match().scene.pn, c.players) << c.lines.size();
-        EXPECT_EQ(sim.match().scene.ground, c.ground) << c.lines.size();
+        EXPECT_EQ(sim.match().pn, c.players) << c.lines.size();
+        EXPECT_EQ(sim.match().ground, c.ground) << c.lines.size();
     }
 }

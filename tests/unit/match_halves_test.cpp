@@ -39,7 +39,7 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
     run("cpu t1 on");
     run("cpu t2 on");
     run("dt 16");
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     const unsigned half = grallow::halfMinutes(m.length) * 60;
     run("run 3000");
     setClock(state(), half - 1);
@@ -48,11 +48,11 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
     EXPECT_EQ(grallow::clockSeconds(state()), half);
 
     // Nothing moves and the clock stands while the teams rest.
-    const irr::core::vector3df ball = m.ball.position, blue = m.scene.t1players[3]->getPosition();
+    const irr::core::vector3df ball = m.ball.position, blue = m.t1players[3].getPosition();
     run("run 4000");
     EXPECT_EQ(m.period, Period::halfTime);
     EXPECT_EQ(m.ball.position, ball);
-    EXPECT_EQ(m.scene.t1players[3]->getPosition(), blue);
+    EXPECT_EQ(m.t1players[3].getPosition(), blue);
     EXPECT_EQ(grallow::clockSeconds(state()), half);
 
     // The second half starts with every restart and celebration over, and
@@ -73,10 +73,10 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
     ASSERT_EQ(m.period, Period::fullTime);
     EXPECT_FALSE(grallow::matchOver(m));
     const irr::u32 ticks = m.ticks;
-    const irr::core::vector3df last = m.scene.t2players[5]->getPosition();
+    const irr::core::vector3df last = m.t2players[5].getPosition();
     run("run 3000");
     EXPECT_TRUE(grallow::matchOver(m));
-    EXPECT_EQ(m.scene.t2players[5]->getPosition(), last);
+    EXPECT_EQ(m.t2players[5].getPosition(), last);
     EXPECT_EQ(grallow::clockSeconds(state()), 2 * half);
     EXPECT_GT(m.ticks, ticks);  // time goes on: the result follows it
 }
@@ -108,15 +108,15 @@ TEST_F(SimTest, SecondHalfKickOffGoesToTheTeamThatDidNotKickOffFirst) {
         fresh.execute(test::words("length 3"));
         fresh.execute(test::words(std::string("kickoff ") + first));
         fresh.execute(test::words("dt 16"));
-        grallow::Match& m = fresh.match();
+        auto& m = fresh.match();
         setClock(m.state, 179);
         fresh.execute(test::words("run 1100"));
         ASSERT_EQ(m.period, Period::halfTime);
         fresh.execute(test::words("run 6100"));
         ASSERT_EQ(m.period, Period::secondHalf);
         const bool blueKicksOff = std::string(first) == "t2";
-        EXPECT_EQ(m.scene.t1players[0]->hasball, blueKicksOff) << "first kick-off by " << first;
-        EXPECT_EQ(m.scene.t2players[0]->hasball, !blueKicksOff) << "first kick-off by " << first;
+        EXPECT_EQ(m.t1players[0].hasball, blueKicksOff) << "first kick-off by " << first;
+        EXPECT_EQ(m.t2players[0].hasball, !blueKicksOff) << "first kick-off by " << first;
         EXPECT_EQ(m.ball.position.X, 0);
         EXPECT_EQ(m.ball.position.Z, 0);
         EXPECT_TRUE(m.state.goalguard);
@@ -127,7 +127,7 @@ TEST_F(SimTest, SecondHalfKickOffGoesToTheTeamThatDidNotKickOffFirst) {
 TEST_F(SimTest, HalfTimeAndFullTimeAreWhistledOnce) {
     run("length 3");
     run("dt 16");
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     setClock(state(), 179);
     int halfTimes = 0, fullTimes = 0;
     for (int frame = 0; frame < 1000 && !grallow::matchOver(m); ++frame) {
@@ -145,7 +145,7 @@ TEST_F(SimTest, HalfTimeAndFullTimeAreWhistledOnce) {
 // The designed match has no end: the clock runs on past any half.
 TEST_F(SimTest, AnEndlessMatchNeverStops) {
     run("dt 16");
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     ASSERT_EQ(m.length, grallow::MatchLength::endless);
     for (unsigned seconds : {179u, 299u, 599u, 1199u, 5999u}) {
         setClock(state(), seconds);
@@ -159,7 +159,7 @@ TEST_F(SimTest, AnEndlessMatchNeverStops) {
 TEST_F(SimTest, TheHalfTimeBoxShowsDuringTheBreakOnly) {
     run("length 3");
     run("dt 16");
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     setClock(state(), 179);
     run("run 1100");
     ASSERT_EQ(m.period, Period::halfTime);

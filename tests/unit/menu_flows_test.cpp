@@ -53,10 +53,10 @@ TEST(MenuFlows, EachWayThroughTheMenusPlaysWhatItChose) {
         std::ostringstream out;
         sim::Simulator sim(out);
         runMenus(sim, c.lines);
-        const grallow::Match& m = sim.match();
-        EXPECT_EQ(m.scene.mode, c.mode) << trace;
-        EXPECT_EQ(m.scene.ground, c.ground) << trace;
-        EXPECT_EQ(m.scene.pn, c.players) << trace;
+        const auto& m = sim.match();
+        EXPECT_EQ(m.mode, c.mode) << trace;
+        EXPECT_EQ(m.ground, c.ground) << trace;
+        EXPECT_EQ(m.pn, c.players) << trace;
         EXPECT_FALSE(sim.device()->getCursorControl()->isVisible()) << trace;
     }
 }
@@ -195,7 +195,7 @@ TEST(MenuFlows, InGameMenuResumesOrQuits) {
     EXPECT_FALSE(sim.receiver().IsKeyDown(KEY_ESCAPE));
     sim.execute(test::words("frames 5"));
     EXPECT_EQ(sim.match().state.now, before + 5 * 16);
-    EXPECT_EQ(sim.match().scene.mode, STREET);
+    EXPECT_EQ(sim.match().mode, STREET);
 
     // Quit To Linux asks first; Yes ends the game.
     menu = grallow::openInGameMenu(menuReceiver, sim.receiver());
@@ -226,10 +226,10 @@ TEST(MenuFlows, AfterThePauseTheMatchSeesTheKeysAsTheyAre) {
     EXPECT_FALSE(keys.IsKeyDown(KEY_ESCAPE));
 
     // The selected player runs up only, as the keys say.
-    const core::vector3df before = sim.match().scene.t1players[sim.match().state.selectedplayer]->getPosition();
+    const core::vector3df before = sim.match().t1players[sim.match().state.selectedplayer].getPosition();
     sim.execute(test::words("set goalguard false"));
     sim.execute(test::words("frames 10"));
-    const core::vector3df after = sim.match().scene.t1players[sim.match().state.selectedplayer]->getPosition();
+    const core::vector3df after = sim.match().t1players[sim.match().state.selectedplayer].getPosition();
     EXPECT_GT(after.X, before.X);
     EXPECT_EQ(after.Z, before.Z);
 

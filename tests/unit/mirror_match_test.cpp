@@ -36,8 +36,8 @@ public:
     std::ostringstream out;
     sim::Simulator sim{out};
     void run(const std::string& line) { sim.execute(test::words(line)); }
-    Match& m() { return sim.match(); }
-    Player* player(int team, int i) { return (team == 1 ? m().scene.t1players : m().scene.t2players)[i]; }
+    grallow::ShownMatch& m() { return sim.match(); }
+    Player* player(int team, int i) { return &(team == 1 ? m().t1players : m().t2players)[i]; }
 };
 
 void start(MirrorMatch& a, const Opening& o, const cpu::CpuSettings& level) {
@@ -66,7 +66,7 @@ void start(MirrorMatch& a, const Opening& o, const cpu::CpuSettings& level) {
 // so that the side that acts first in a tick is mirrored too.
 void mirrorInto(MirrorMatch& a, MirrorMatch& b) {
     for (int team = 1; team <= 2; ++team)
-        for (int i = 0; i < a.m().scene.pn; ++i) {
+        for (int i = 0; i < a.m().pn; ++i) {
             Player* from = a.player(team, i);
             Player* to = b.player(3 - team, i);
             to->setPosition(mirrored(from->getPosition()));
@@ -77,7 +77,7 @@ void mirrorInto(MirrorMatch& a, MirrorMatch& b) {
     b.m().state.selectedplayer2 = a.m().state.selectedplayer;
     b.m().ball.position = mirrored(a.m().ball.position);
     b.m().ballPathStart = b.m().previous.ball = b.m().ball.position;
-    for (int i = 0; i < a.m().scene.pn; ++i) {
+    for (int i = 0; i < a.m().pn; ++i) {
         b.m().previous.t1[i] = b.player(1, i)->getPosition();
         b.m().previous.t2[i] = b.player(2, i)->getPosition();
     }
@@ -86,7 +86,7 @@ void mirrorInto(MirrorMatch& a, MirrorMatch& b) {
 
 std::string firstDifference(MirrorMatch& a, MirrorMatch& b) {
     for (int team = 1; team <= 2; ++team)
-        for (int i = 0; i < a.m().scene.pn; ++i) {
+        for (int i = 0; i < a.m().pn; ++i) {
             const Player* p = a.player(team, i);
             const Player* q = b.player(3 - team, i);
             const core::vector3df d = p->getPosition() - mirrored(q->getPosition());

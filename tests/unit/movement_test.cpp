@@ -79,10 +79,10 @@ TEST(Checkdist, ThirtyFiveIsArrived) {
 
 class MovementTest : public test::SimTest {
 protected:
-    grallow::Player* player() { return match().scene.t1players[2]; }
-    grallow::NameLabel* label() { return match().scene.playernames[2]; }
+    grallow::Player* player() { return &match().t1players[2]; }
+    grallow::NameLabel* label() { return &match().playernames[2]; }
     void go(Direction d, f32 dt) {
-        grallow::go(d, player(), label(), grallow::MOVEMENT_SPEED, dt, match().scene.stat);
+        grallow::go(d, player(), label(), grallow::MOVEMENT_SPEED, dt, &match().stat);
     }
     void put(f32 x, f32 z, int angle) {
         player()->setPosition({x, 7, z});

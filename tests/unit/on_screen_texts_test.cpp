@@ -30,10 +30,11 @@ const grallow::OutlinedLabel* drawnName(scene::ITextSceneNode* node) {
 
 TEST_F(TextsTest, OnlyTheSelectedPlayersCarryNames) {
     run("frames 1");
-    const grallow::MatchScene& sc = match().scene;
+    const grallow::ShownMatch& m = match();
+    const grallow::MatchScene& sc = m.scene;
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(sc.playernames[i]->getText(), i == 0 ? sc.namearray1[0] : L"") << i;
-        EXPECT_EQ(sc.playernames2[i]->getText(), i == 0 ? sc.namearray2[0] : L"") << i;
+        EXPECT_STREQ(m.playernames[i].getText(), i == 0 ? m.namearray1[0] : L"") << i;
+        EXPECT_STREQ(m.playernames2[i].getText(), i == 0 ? m.namearray2[0] : L"") << i;
     }
 }
 
@@ -42,11 +43,12 @@ TEST_F(TextsTest, APassMovesTheNameInTheSameFrame) {
     run("place t1 4 300 0 0");
     run("key KEY_KEY_S down");
     run("frames 1");
-    const grallow::MatchScene& sc = match().scene;
+    const grallow::ShownMatch& m = match();
+    const grallow::MatchScene& sc = m.scene;
     ASSERT_EQ(state().selectedplayer, 4);
-    EXPECT_EQ(sc.playernames[0]->getText(), L"");
-    EXPECT_EQ(sc.playernames[4]->getText(), sc.namearray1[4]);
-    EXPECT_STREQ(sc.playerlabel->getText(), sc.namearray1[4]);
+    EXPECT_STREQ(m.playernames[0].getText(), L"");
+    EXPECT_STREQ(m.playernames[4].getText(), m.namearray1[4]);
+    EXPECT_STREQ(sc.playerlabel->getText(), m.namearray1[4]);
     EXPECT_EQ(narrow(sc.playerlabel->getText()), narrow(grallow::team1Names[4]));
 }
 
@@ -57,29 +59,31 @@ TEST_F(TextsTest, TheDrawnNamesAreTheLabelsOverTheFigures) {
     run("place t1 4 300 0 0");
     press("KEY_KEY_S");
     ASSERT_EQ(state().selectedplayer, 4);
-    const grallow::MatchScene& sc = match().scene;
+    const grallow::ShownMatch& m = match();
+    const grallow::MatchScene& sc = m.scene;
     auto check = [](scene::ITextSceneNode* node, const grallow::NameLabel* label, scene::ISceneNode* figure,
                     int team, int i) {
         const auto* drawn = static_cast<const grallow::OutlinedLabel*>(node);
-        EXPECT_EQ(drawn->getText(), label->getText()) << team << ", " << i;
+        EXPECT_EQ(drawn->getText(), std::wstring(label->getText())) << team << ", " << i;
         const core::vector3df feet = figure->getPosition();
         EXPECT_EQ(drawn->getPosition(), core::vector3df(feet.X, 120, feet.Z)) << team << ", " << i;
     };
     int named = 0;
-    for (int i = 0; i < sc.pn; ++i) {
-        check(sc.t1labelNodes[i], sc.playernames[i], sc.t1nodes[i], 1, i);
-        check(sc.t2labelNodes[i], sc.playernames2[i], sc.t2nodes[i], 2, i);
-        named += !sc.playernames[i]->getText().empty() + !sc.playernames2[i]->getText().empty();
+    for (int i = 0; i < m.pn; ++i) {
+        check(sc.t1labelNodes[i], &m.playernames[i], sc.t1nodes[i], 1, i);
+        check(sc.t2labelNodes[i], &m.playernames2[i], sc.t2nodes[i], 2, i);
+        named += (m.playernames[i].getText()[0] != 0) + (m.playernames2[i].getText()[0] != 0);
     }
     EXPECT_EQ(named, 2);
-    EXPECT_EQ(static_cast<const grallow::OutlinedLabel*>(sc.t1labelNodes[4])->getText(), sc.namearray1[4]);
+    EXPECT_EQ(static_cast<const grallow::OutlinedLabel*>(sc.t1labelNodes[4])->getText(), m.namearray1[4]);
 }
 
 // Every name in its team's colour, light enough to read on the grass round
 // its dark outline, in the match's font: the media's, taller than the
 // engine's built-in one.
 TEST_F(TextsTest, NamesAreInTheirTeamsColoursAndTheMatchFont) {
-    const grallow::MatchScene& sc = match().scene;
+    const grallow::ShownMatch& m = match();
+    const grallow::MatchScene& sc = m.scene;
     gui::IGUIFont* font = sc.guienv->getFont(grallow::mediaFile("fontlucida.png").c_str());
     ASSERT_NE(font, nullptr);
     EXPECT_GE(font->getDimension(L"Ag").Height, 3 * sc.guienv->getBuiltInFont()->getDimension(L"Ag").Height / 2);
@@ -96,7 +100,7 @@ TEST_F(TextsTest, NamesAreInTheirTeamsColoursAndTheMatchFont) {
         u32 others = colour.getRed() + colour.getGreen() + colour.getBlue() - strongest;
         EXPECT_GE(2 * strongest, others + strongest / 2) << t.team << ": the team's own hue";
         EXPECT_GE(colour.getLuminance(), 120.f) << t.team << ": light enough for the grass";
-        for (int i = 0; i < sc.pn; ++i) {
+        for (int i = 0; i < m.pn; ++i) {
             EXPECT_EQ(drawnName(t.nodes[i])->getTextColor().color, colour.color) << t.team << ", " << i;
             EXPECT_EQ(drawnName(t.nodes[i])->getFont(), font) << t.team << ", " << i;
         }
@@ -117,7 +121,7 @@ TEST(NamesWithoutMedia, FallBackOnTheBuiltInFont) {
         s.execute(test::words("frames 1"));
         const grallow::MatchScene& sc = s.match().scene;
         gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
-        for (int i = 0; i < sc.pn; ++i) {
+        for (int i = 0; i < s.match().pn; ++i) {
             EXPECT_EQ(drawnName(sc.t1labelNodes[i])->getFont(), builtIn) << i;
             EXPECT_EQ(drawnName(sc.t2labelNodes[i])->getFont(), builtIn) << i;
         }
@@ -136,7 +140,8 @@ TEST_F(TextsTest, TheSelectedPlayersMeetingShowBothNamesApart) {
     run("place t2 5 400 320 270");
     run("frames 1");
     grallow::drawFrame(match());
-    const grallow::MatchScene& sc = match().scene;
+    const grallow::ShownMatch& m = match();
+    const grallow::MatchScene& sc = m.scene;
     const grallow::OutlinedLabel *one = drawnName(sc.t1labelNodes[2]), *two = drawnName(sc.t2labelNodes[5]);
     ASSERT_FALSE(one->getText().empty());
     ASSERT_FALSE(two->getText().empty());

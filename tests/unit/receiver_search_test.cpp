@@ -53,8 +53,8 @@ TEST(Sector, QuadrantsBetweenTheAxes) {
 namespace {
 class SearchTest : public test::SimTest {
 protected:
-    grallow::Player** team() { return match().scene.t1players; }
-    void put(int i, f32 x, f32 z) { team()[i]->setPosition({x, 0, z}); }
+    grallow::Player* team() { return match().t1players; }
+    void put(int i, f32 x, f32 z) { team()[i].setPosition({x, 0, z}); }
     void SetUp() override {
         for (int i = 0; i < 11; ++i)
             put(i, 5000, 5000 + 100 * i);  // everyone far away
@@ -64,13 +64,13 @@ protected:
 
 TEST_F(SearchTest, SectorSearchPicksTheNearestAndTiesToTheLowerIndex) {
     put(0, 0, 0);
-    team()[0]->facingangle = 90;
+    team()[0].facingangle = 90;
     put(7, 300, 10);
     put(4, 200.9f, 0);  // distance 200.9 → 200
     put(3, 200.4f, 0);  // 200 too: lower index wins
-    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}, team()[0]->facingangle), 3);
-    team()[0]->facingangle = 270;
-    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}, team()[0]->facingangle), -1);
+    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}, team()[0].facingangle), 3);
+    team()[0].facingangle = 270;
+    EXPECT_EQ(grallow::sectorSearch(team(), 11, 0, {0, 0, 0}, team()[0].facingangle), -1);
 }
 
 TEST_F(SearchTest, NearestAndFarthestLeaveOutSelectionAndTaker) {

@@ -36,8 +36,8 @@ TEST(Referee, TheSameKickGetsTheSameDecisionAtAnyFrameLength) {
                   "set pressedby " + std::to_string(c.pressedby),
                   "place ball " + std::to_string(c.from.X) + " 0 " + std::to_string(c.from.Z)})
                 fresh.execute(test::words(line));
-            grallow::Match& m = fresh.match();
-            m.scene.t1players[m.state.selectedplayer]->hasball = false;  // only `pressedby` names the kicker
+            auto& m = fresh.match();
+            m.t1players[m.state.selectedplayer].hasball = false;  // only `pressedby` names the kicker
             m.ball.fly(grallow::BallFlight::straightLine(m.state.now, c.from, c.to, c.ms));
             for (int frame = 0; frame < 100 && test::decisionOf(m.state) == "play on"; ++frame)
                 fresh.execute(test::words("frames 1"));

@@ -84,7 +84,7 @@ TEST_F(RefereeTest, BothNamedAtASideLineTeamTwoThrows) {
 TEST(GoalPath, AFastBallThroughTheBoxBetweenFramesScores) {
     std::ostringstream out;
     sim::Simulator fresh(out);
-    const grallow::Stadium& ground1 = *fresh.match().scene.stat;
+    const grallow::Stadium& ground1 = fresh.match().stat;
     auto scores = [&](const grallow::EndLine& end, const core::vector3df& from, const core::vector3df& to) {
         return grallow::inGoal(end, grallow::judgedPoint(ground1, from, to));
     };

@@ -23,18 +23,18 @@ TEST(Referee, ClassicGoalKicksAtBothEnds) {
                                         "place ball " + std::to_string(c.x) + " 0 " + std::to_string(c.z),
                                         std::string("frames 1")})
             fresh.execute(test::words(line));
-        grallow::Match& m = fresh.match();
-        grallow::Player** kickers = c.team == 1 ? m.scene.t1players : m.scene.t2players;
+        auto& m = fresh.match();
+        grallow::Player* kickers = c.team == 1 ? m.t1players : m.t2players;
         EXPECT_EQ(m.ball.position, core::vector3df(f32(1440 * 0.2), 0, c.ballZ));
-        EXPECT_EQ(kickers[10]->getPosition(), core::vector3df(288, 0, c.keeperZ));  // 30 behind the ball
-        EXPECT_EQ(kickers[10]->facingangle, c.keeperFacing);
-        EXPECT_EQ(kickers[8]->getPosition(), core::vector3df(504, 0, c.receiverZ));
-        EXPECT_EQ(kickers[8]->facingangle, c.receiverFacing);
+        EXPECT_EQ(kickers[10].getPosition(), core::vector3df(288, 0, c.keeperZ));  // 30 behind the ball
+        EXPECT_EQ(kickers[10].facingangle, c.keeperFacing);
+        EXPECT_EQ(kickers[8].getPosition(), core::vector3df(504, 0, c.receiverZ));
+        EXPECT_EQ(kickers[8].facingangle, c.receiverFacing);
         EXPECT_EQ(c.team == 1 ? m.state.selectedplayer : m.state.selectedplayer2, 8);
         EXPECT_EQ(c.team == 1 ? m.state.selectedplayer2 : m.state.selectedplayer, 0);
         // Team 2 stands as for its own kick-off, whichever end.
-        EXPECT_EQ(m.scene.t2players[0]->getPosition(), core::vector3df(-30, 0, 0));
-        EXPECT_EQ(m.scene.t2players[1]->getPosition(), core::vector3df(150, 0, 0));
+        EXPECT_EQ(m.t2players[0].getPosition(), core::vector3df(-30, 0, 0));
+        EXPECT_EQ(m.t2players[1].getPosition(), core::vector3df(150, 0, 0));
         EXPECT_TRUE(!m.ball.flying);
         auto* rec = &fresh.sounds();
         const std::vector<sound::PlayCall> played = rec->takeStarted();
@@ -117,16 +117,16 @@ TEST(Referee, ThrowInsOnBothLines) {
         rec->takeStarted();
         fresh.execute(test::words("place ball " + std::to_string(c.x) + " 0 " + std::to_string(c.z)));
         fresh.execute(test::words("frames 1"));
-        grallow::Match& m = fresh.match();
+        auto& m = fresh.match();
         const int team = c.pressedby == 1 ? 2 : 1;
-        grallow::Player** throwers = team == 1 ? m.scene.t1players : m.scene.t2players;
+        grallow::Player* throwers = team == 1 ? m.t1players : m.t2players;
         const bool up = c.x > 0;
         EXPECT_EQ(up ? m.state.upthrowinguard : m.state.downthrowinguard, true);
         EXPECT_EQ(team == 1 ? m.state.t1throwinguard : m.state.t2throwinguard, true);
-        EXPECT_EQ(throwers[c.thrower]->getPosition(), c.throwerAt) << c.mode << c.x;
-        EXPECT_EQ(throwers[c.receiver]->getPosition(), c.receiverAt) << c.mode << c.x;
-        EXPECT_EQ(throwers[c.thrower]->facingangle, up ? 270 : 90);
-        EXPECT_EQ(throwers[c.receiver]->facingangle, up ? 90 : 270);
+        EXPECT_EQ(throwers[c.thrower].getPosition(), c.throwerAt) << c.mode << c.x;
+        EXPECT_EQ(throwers[c.receiver].getPosition(), c.receiverAt) << c.mode << c.x;
+        EXPECT_EQ(throwers[c.thrower].facingangle, up ? 270 : 90);
+        EXPECT_EQ(throwers[c.receiver].facingangle, up ? 90 : 270);
         EXPECT_EQ(team == 1 ? m.state.selectedplayer : m.state.selectedplayer2, c.receiver);
         EXPECT_EQ(m.ball.position, c.ballAt) << c.mode << c.x;
         EXPECT_EQ(int(rec->takeStarted().size()), c.whistles) << c.mode << c.x;

@@ -17,7 +17,7 @@ protected:
     scene::ISceneNode* ring(int team) { return grallow::selectionMarker(sim.match().scene, team); }
     // The drawn figure of team `team`'s selected player.
     scene::ISceneNode* selectedFigure(int team) {
-        const grallow::Match& m = sim.match();
+        const auto& m = sim.match();
         return team == 1 ? m.scene.t1nodes[m.state.selectedplayer] : m.scene.t2nodes[m.state.selectedplayer2];
     }
     void expectUnderSelected(const std::string& when) {
@@ -120,7 +120,7 @@ struct OnScreen {
     bool inView;  // its centre is in the window
 };
 
-OnScreen ringOnScreen(grallow::Match& m, const core::vector3df& centre) {
+OnScreen ringOnScreen(grallow::ShownMatch& m, const core::vector3df& centre) {
     scene::ICameraSceneNode* camera = m.scene.node2;
     camera->updateAbsolutePosition();
     camera->render();  // works out the view from where the frame put the camera

@@ -61,8 +61,8 @@ TEST_F(StateHashMatch, EveryDecidingFieldMovesTheHash) {
         std::function<void(grallow::Match&)> change;
         bool moves;
     } cases[] = {
-        {"a player's place", [](grallow::Match& m) { auto p = m.scene.t2players[2]->getPosition(); p.X += 0.01f; m.scene.t2players[2]->setPosition(p); }, true},
-        {"a player's facing", [](grallow::Match& m) { m.scene.t1players[5]->facingangle += 1; }, true},
+        {"a player's place", [](grallow::Match& m) { auto p = m.t2players[2].getPosition(); p.X += 0.01f; m.t2players[2].setPosition(p); }, true},
+        {"a player's facing", [](grallow::Match& m) { m.t1players[5].facingangle += 1; }, true},
         {"the ball", [](grallow::Match& m) { m.ball.position.Z += 1; }, true},
         {"a match variable", [](grallow::Match& m) { m.state.passtime2 += 1; }, true},
         {"a slide", [](grallow::Match& m) { m.slides[1].downUntil += 1; }, true},

@@ -30,15 +30,15 @@ protected:
         run(mode == std::string("street") ? "ground 7" : "ground 1");
         state().goalguard = false;
         state().frameDeltaTime = 0.01f;
-        for (int i = 0; i < match().scene.pn; ++i)
+        for (int i = 0; i < match().pn; ++i)
             for (Player* p : {t1(i), t2(i)})
                 p->setAnimationSpeed(7);
     }
-    Player* t1(int i) { return match().scene.t1players[i]; }
-    Player* t2(int i) { return match().scene.t2players[i]; }
+    Player* t1(int i) { return &match().t1players[i]; }
+    Player* t2(int i) { return &match().t2players[i]; }
     std::vector<Pose> poses() {
         std::vector<Pose> out;
-        for (int i = 0; i < match().scene.pn; ++i)
+        for (int i = 0; i < match().pn; ++i)
             for (Player* p : {t1(i), t2(i)})
                 out.push_back({p->getPosition(), p->facingangle, p->getAnimationSpeed()});
         return out;
@@ -151,8 +151,8 @@ TEST_F(TeamLogicFrame, PossessionOfAnyPlayerChoosesTheSet) {
     start("classic");
     run("place ball 700 0 400");  // zone 3: team 1's set unless team 2 holds the ball
     core::vector3df t1ball[11], t2ball[11], scratch[11];
-    classicTargets(3, BallSet::team1Ball, linesOf(*match().scene.stat), 700, 400, t1ball, scratch);
-    classicTargets(3, BallSet::team2Ball, linesOf(*match().scene.stat), 700, 400, t2ball, scratch);
+    classicTargets(3, BallSet::team1Ball, linesOf(match().stat), 700, 400, t1ball, scratch);
+    classicTargets(3, BallSet::team2Ball, linesOf(match().stat), 700, 400, t2ball, scratch);
     teamLogic();
     EXPECT_EQ(*match().t1targets[9], t1ball[9]);
     // A team-2 player nobody controls holding the ball still counts.

@@ -42,7 +42,7 @@ int restartsPending(const MatchState& s) {
 
 std::string checkPlayers(Match& m) {
     const MatchState& s = m.state;
-    const int pn = m.scene.pn;
+    const int pn = m.pn;
     if (s.selectedplayer < 0 || s.selectedplayer >= pn || s.selectedplayer2 < 0 || s.selectedplayer2 >= pn)
         return "a selection is out of range";
     if (s.pressedby < 0 || s.pressedby > 2)
@@ -51,11 +51,11 @@ std::string checkPlayers(Match& m) {
     for (int team = 1; team <= 2; ++team) {
         const grallow::Side side = grallow::teamSide(m, team);
         for (int i = 0; i < pn; ++i) {
-            const grallow::Player* p = side.players[i];
+            const grallow::Player* p = &side.players[i];
             const std::string who = "team " + std::to_string(team) + "'s player " + std::to_string(i);
             if (!finite(p->getPosition()))
                 return who + " is at " + at(p->getPosition());
-            if (!onTheGround(p->getPosition(), *m.scene.stat))
+            if (!onTheGround(p->getPosition(), m.stat))
                 return who + " left the ground at " + at(p->getPosition());
             if (p->hasball) {
                 ++holders;
@@ -117,8 +117,8 @@ std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computer
     // at the ball in the frame after it lands.
     const core::vector3df ball = m.ball.position;
     const bool resting = !flying(m);
-    const bool lyingOut = resting && outOfPlay(ball, *m.scene.stat) && restartsPending(s) == 0;
-    const bool lyingOff = resting && !onTheGround(ball, *m.scene.stat);
+    const bool lyingOut = resting && outOfPlay(ball, m.stat) && restartsPending(s) == 0;
+    const bool lyingOff = resting && !onTheGround(ball, m.stat);
     framesOutAtRest_ = lyingOut || lyingOff ? framesOutAtRest_ + 1 : 0;
     if (framesOutAtRest_ > 1)
         return lyingOff ? "the ball lies off the ground at " + at(ball)
@@ -153,7 +153,7 @@ std::string Invariants::checkProgress(Match& m, u32 frameMs, const bool computer
     for (const Tackle& t : tackles_) {
         const auto same = std::count_if(tackles_.begin(), tackles_.end(),
                                          [&](const Tackle& o) { return o.t1 == t.t1 && o.t2 == t.t2; });
-        if (same > (m.scene.mode == STREET ? streetTacklesPerMinute : tacklesPerMinute))
+        if (same > (m.mode == STREET ? streetTacklesPerMinute : tacklesPerMinute))
             return std::to_string(same) + " tackles in a minute between team 1's player " + std::to_string(t.t1) +
                    " and team 2's player " + std::to_string(t.t2);
     }

@@ -137,7 +137,7 @@ ReferencePlayer::Button ReferencePlayer::withBall(u32 now) {
     const core::vector3df at = me->getPosition();
     const grallow::cpu::Goal goal = grallow::cpu::attackedGoal(m, side);
     const core::vector3df middle(f32((goal.up + goal.down) / 2), 0, f32(goal.line));
-    const double reach = 0.9 * m.scene.stat->getUpLine();
+    const double reach = 0.9 * m.stat.getUpLine();
     // He sees whether the ball would go in from where he stands, as the
     // computer does, but shoots from where his strategy says.
     const bool onSight = strategy_ == Strategy::shootOnSight;
@@ -158,7 +158,7 @@ ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
     const Side side = sideOf(m, team_);
     const Player* me = side.selectedPlayer();
     const core::vector3df at = me->getPosition();
-    const Player* holder = side.opponents[side.opponentSelected];
+    const Player* holder = &side.opponents[side.opponentSelected];
     const core::vector3df holderAt = holder->getPosition();
     const double toHolder = grallow::cpu::groundDistance(at, holderAt);
     if (strategy_ == Strategy::tackleSpam) {
@@ -182,10 +182,10 @@ ReferencePlayer::Button ReferencePlayer::withoutBall(u32 now) {
     // S hands the controls to the team-mate nearest the ball: worth it when
     // he would clearly get there first (a chaser behind a dribbler never does).
     const core::vector3df ball = m.ball.position;
-    const int nearest = grallow::nearestTo(side.players, m.scene.pn, side.selected, ball, 100000,
+    const int nearest = grallow::nearestTo(side.players, m.pn, side.selected, ball, 100000,
                                                grallow::rulesBook(m.rules).notSwitchedTo(m, side));
     if (nearest != side.selected &&
-        grallow::cpu::interceptSeconds(side.players[nearest]->getPosition(), ball, ball_.velocity()) + switchGainSeconds <
+        grallow::cpu::interceptSeconds(side.players[nearest].getPosition(), ball, ball_.velocity()) + switchGainSeconds <
             grallow::cpu::interceptSeconds(at, ball, ball_.velocity()))
         return Button::s;
     return Button::none;

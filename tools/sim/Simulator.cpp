@@ -84,7 +84,7 @@ Simulator::~Simulator() {
         engine = nullptr;
 }
 
-grallow::Match& Simulator::match() {
+grallow::ShownMatch& Simulator::match() {
     if (inMenus_)
         throw ScriptError("the menus are showing: the match starts when START is clicked");
     if (!match_) {
@@ -178,7 +178,7 @@ grallow::Controls Simulator::controls() {
 }
 
 void Simulator::frame(u32 ms) {
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     now_ += ms;
     device_->getTimer()->setTime(now_);
     device_->run();
@@ -245,7 +245,7 @@ void Simulator::computer(const std::vector<std::string>& words) {
         throw ScriptError("expected on or off, got '" + words[2] + "'");
     if (words.size() == 4 && (words[2] != "on" || !grallow::cpu::levelNamed(words[3])))
         throw ScriptError("cpu ... on takes easy, normal or hard, not '" + words[3] + "'");
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     const int team = words[1] == "t1" ? 1 : 2;
     std::unique_ptr<grallow::TeamController>& computer = computers_[team - 1];
     if (words[2] == "on") {
@@ -288,7 +288,7 @@ void Simulator::monkey(const std::vector<std::string>& words) {
     const std::optional<Monkey::Breakdown> broken = Monkey(*this, seed).play(minutes);
     if (!broken)
         return;
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     const std::wstring scoreLine = grallow::scoreLine(m.state);
     const std::string clock(scoreLine.begin(), scoreLine.end());  // ASCII only
     std::cerr << "monkey " << seed << ": broken in frame " << broken->frame << " (" << clock
@@ -300,7 +300,7 @@ void Simulator::monkey(const std::vector<std::string>& words) {
 
 void Simulator::place(const std::vector<std::string>& words) {
     needWords(words, 5, 6);
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     if (words[1] == "ball") {
         if (words.size() != 5)
             throw ScriptError("place ball takes X Y Z");
@@ -313,15 +313,15 @@ void Simulator::place(const std::vector<std::string>& words) {
     if (words[1] != "t1" && words[1] != "t2")
         throw ScriptError("place what? expected ball, t1 or t2");
     const bool team1 = words[1] == "t1";
-    const long index = whole(words[2], 0, m.scene.pn - 1);
-    grallow::Player* p = (team1 ? m.scene.t1players : m.scene.t2players)[index];
+    const long index = whole(words[2], 0, m.pn - 1);
+    grallow::Player* p = &(team1 ? m.t1players : m.t2players)[index];
     const core::vector3df at(coordinate(words[3]), p->getPosition().Y, coordinate(words[4]));
     p->setPosition(at);
     if (words.size() == 6) {
         p->facingangle = int(whole(words[5], -100000, 100000));
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));
     }
-    (team1 ? m.scene.playernames : m.scene.playernames2)[index]->setPosition(core::vector3df(at.X, 120, at.Z));
+    (team1 ? m.playernames : m.playernames2)[index].setPosition(core::vector3df(at.X, 120, at.Z));
     (team1 ? m.previous.t1 : m.previous.t2)[index] = at;
 }
 
@@ -330,14 +330,14 @@ void Simulator::kickOff(const std::vector<std::string>& words) {
     needWords(words, 2, 2);
     if (words[1] != "t1" && words[1] != "t2")
         throw ScriptError("kickoff t1 or kickoff t2");
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     if (m.ticks > 0)
         throw ScriptError("'kickoff' must come before the match's first tick");
     m.firstKickOff = words[1] == "t1" ? 1 : 2;
     grallow::layOutKickOff(m, m.firstKickOff);
-    for (int i = 0; i < m.scene.pn; ++i) {
-        m.previous.t1[i] = m.scene.t1players[i]->getPosition();
-        m.previous.t2[i] = m.scene.t2players[i]->getPosition();
+    for (int i = 0; i < m.pn; ++i) {
+        m.previous.t1[i] = m.t1players[i].getPosition();
+        m.previous.t2[i] = m.t2players[i].getPosition();
     }
 }
 
@@ -354,7 +354,7 @@ void Simulator::rematch() {
     }
     grallow::stopMenuMusic(ambience_);
     grallow::freeMatch(match_);
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     for (int team = 1; team <= 2; ++team)
         if (computerPlays[team - 1])
             computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(
@@ -363,7 +363,7 @@ void Simulator::rematch() {
 
 void Simulator::set(const std::vector<std::string>& words) {
     needWords(words, 3, 5);
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     for (const grallow::StateField& f : grallow::matchStateFields(m.state)) {
         if (words[1] != f.name)
             continue;
@@ -389,8 +389,8 @@ void Simulator::set(const std::vector<std::string>& words) {
             },
             f.ref);
         const grallow::MatchState& s = m.state;
-        if (s.selectedplayer < 0 || s.selectedplayer >= m.scene.pn || s.selectedplayer2 < 0 ||
-            s.selectedplayer2 >= m.scene.pn)
+        if (s.selectedplayer < 0 || s.selectedplayer >= m.pn || s.selectedplayer2 < 0 ||
+            s.selectedplayer2 >= m.pn)
             throw ScriptError("a selection must name a player of the team");
         return;
     }
@@ -432,7 +432,7 @@ void Simulator::expect(const std::vector<std::string>& words) {
 }
 
 std::string Simulator::dump() {
-    grallow::Match& m = match();
+    grallow::ShownMatch& m = match();
     Json sounds = Json::array();
     for (const sound::PlayCall& played : sounds_->takeStarted()) {
         Json entry = Json::object();

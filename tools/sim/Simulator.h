@@ -36,7 +36,7 @@ public:
 
     // The match, built on first use (after `menu`, only by START); for tests
     // that drive the simulator directly.  Throws when the menus still show.
-    grallow::Match& match();
+    grallow::ShownMatch& match();
     // True once the device was closed (Quit To Linux).
     bool closed() const { return closed_; }
     irr::IrrlichtDevice* device() const { return device_; }
@@ -87,7 +87,7 @@ private:
     // and is never recorded.  `sounds_` is the recorder inside the check.
     std::unique_ptr<sound::SoundEngine> checkedSounds_;
     sound::RecordingSoundEngine* sounds_ = nullptr;
-    std::unique_ptr<grallow::Match> match_;
+    std::unique_ptr<grallow::ShownMatch> match_;
     gamemode mode_ = CLASSIC;
     unsigned ground_ = 1;
     // Scripts play the match as first made unless they say `rules full`.

@@ -41,11 +41,11 @@ Json fieldValue(const grallow::FieldRef& ref) {
         ref);
 }
 
-Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels,
+Json dumpTeam(const Player* players, const grallow::NameLabel* labels,
               const std::optional<core::vector3df>* targets, int count) {
     Json team = Json::array();
     for (int i = 0; i < count; ++i) {
-        const Player* p = players[i];
+        const Player* p = &players[i];
         Json entry = Json::object();
         entry.set("position", vec(p->getPosition()));
         entry.set("facingangle", p->facingangle);
@@ -56,8 +56,8 @@ Json dumpTeam(Player* const* players, grallow::NameLabel* const* labels,
         loop.push(p->getLoopEnd());
         entry.set("frameloop", loop);
         Json label = Json::object();
-        label.set("text", narrow(labels[i]->getText().c_str()));
-        label.set("position", vec(labels[i]->getPosition()));
+        label.set("text", narrow(labels[i].getText()));
+        label.set("position", vec(labels[i].getPosition()));
         entry.set("label", label);
         entry.set("target", targets[i] ? vec(*targets[i]) : Json());
         team.push(entry);
@@ -90,15 +90,14 @@ Json dumpStats(const grallow::MatchStats& stats, int team) {
 
 } // namespace
 
-Json dumpMatch(grallow::Match& match, Json sounds) {
+Json dumpMatch(grallow::ShownMatch& match, Json sounds) {
     grallow::MatchState& s = match.state;
-    grallow::MatchScene& sc = match.scene;
     Json out = Json::object();
     out.set("now", s.now);
     out.set("tick", match.ticks);
     out.set("hash", grallow::hashText(grallow::stateHash(match)));
-    out.set("mode", sc.mode == STREET ? "street" : "classic");
-    out.set("ground", sc.ground);
+    out.set("mode", match.mode == STREET ? "street" : "classic");
+    out.set("ground", match.ground);
     out.set("length", grallow::lengthName(match.length));
     out.set("period", periodName(match.period));
     Json stats = Json::object();
@@ -118,8 +117,8 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
                                                                                        : Json("arc"));
     out.set("ball", ball);
 
-    out.set("t1", dumpTeam(sc.t1players, sc.playernames, match.t1targets, sc.pn));
-    out.set("t2", dumpTeam(sc.t2players, sc.playernames2, match.t2targets, sc.pn));
+    out.set("t1", dumpTeam(match.t1players, match.playernames, match.t1targets, match.pn));
+    out.set("t2", dumpTeam(match.t2players, match.playernames2, match.t2targets, match.pn));
 
     Json camera = Json::object();
     camera.set("position", vec(match.camera.position));
@@ -127,9 +126,9 @@ Json dumpMatch(grallow::Match& match, Json sounds) {
     out.set("camera", camera);
     out.set("sounds", std::move(sounds));
 
-    out.set("scoreline", narrow(sc.scoretable->getText()));
-    out.set("namebox1", narrow(sc.playerlabel->getText()));
-    out.set("namebox2", narrow(sc.playerlabel2->getText()));
+    out.set("scoreline", narrow(match.scene.scoretable->getText()));
+    out.set("namebox1", narrow(match.scene.playerlabel->getText()));
+    out.set("namebox2", narrow(match.scene.playerlabel2->getText()));
     return out;
 }
 
