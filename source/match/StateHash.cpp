@@ -107,8 +107,11 @@ void addStats(Hasher& h, const MatchStats& s) {
 std::uint64_t stateHash(const Match& m) {
     Hasher h;
     // The field list only reads through what it is given.
+    // The camera only shows the match: whoever watches may change it
+    // without changing what happens next.
     for (const StateField& f : matchStateFields(const_cast<MatchState&>(m.state)))
-        std::visit([&](auto* p) { h.add(*p); }, f.ref);
+        if (std::strcmp(f.name, "camera") != 0 && std::strcmp(f.name, "pressedcam") != 0)
+            std::visit([&](auto* p) { h.add(*p); }, f.ref);
     h.add(m.mode);
     h.add(m.ground);
     h.add(m.pn);

@@ -69,10 +69,14 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
         for (int team = 0; team < 2; ++team)
             m.commands[team] = controls.teams[team]->command();
         m.cameraKey = controls.keyboard->camera();
+        if (controls.recorder)
+            controls.recorder->tick(m.commands);
         tick(m);
         if (m.ticks * tickMs / 1000 != (m.ticks - 1) * tickMs / 1000)
             m.hashes.push_back({m.ticks, stateHash(m)});
     }
+    if (controls.recorder)
+        controls.recorder->hashes(m.hashes);
     return due;
 }
 

@@ -6,6 +6,7 @@
 
 #include "input/KeyboardController.h"
 #include "input/TeamController.h"
+#include "replay/ReplayFeed.h"
 #include "shell/MatchScene.h"
 
 namespace grallow {
@@ -14,6 +15,8 @@ namespace grallow {
 struct Controls {
     TeamController* teams[2];
     KeyboardController* keyboard;
+    // Keeps each tick's commands and hashes, when the match is recorded.
+    ReplayRecorder* recorder = nullptr;
 };
 
 // A stall longer than this many ticks (the window inactive, the machine

@@ -3,12 +3,12 @@
 #   cmake -DSOURCE_DIR=<repo>/source -P CheckLayers.cmake
 # Each entry is one layer, from the bottom up; source/main.cpp is "main".
 set(LAYERS
-  "media"
+  "media files"
   "input sound pitch"
   "match"
   "control"
   "rules teamlogic cpu"
-  "settings"
+  "settings replay"
   "shell ui"
   "main")
 

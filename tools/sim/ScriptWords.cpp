@@ -64,4 +64,9 @@ long whole(const std::string& word, long lo, long hi) {
     return long(value);
 }
 
+void needWords(const std::vector<std::string>& words, std::size_t lo, std::size_t hi) {
+    if (words.size() < lo || words.size() > hi)
+        throw ScriptError("wrong number of arguments for '" + words[0] + "'");
+}
+
 } // namespace sim

@@ -22,6 +22,9 @@ double numberIn(const std::string& word, double lo, double hi);
 // A whole number from lo to hi.
 long whole(const std::string& word, long lo, long hi);
 
+// A command line of lo to hi words, the command's own included.
+void needWords(const std::vector<std::string>& words, std::size_t lo, std::size_t hi);
+
 // Coordinates and other lengths in world units: far beyond any ground, yet
 // small enough that squaring them stays finite in single precision.
 inline constexpr double worldLimit = 1e6;

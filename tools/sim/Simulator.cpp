@@ -45,10 +45,6 @@ bool upOrDown(const std::string& word) {
     throw ScriptError("expected down or up, got '" + word + "'");
 }
 
-void needWords(const std::vector<std::string>& words, std::size_t lo, std::size_t hi) {
-    if (words.size() < lo || words.size() > hi)
-        throw ScriptError("wrong number of arguments for '" + words[0] + "'");
-}
 
 } // namespace
 
@@ -171,10 +167,12 @@ void Simulator::select(const std::vector<std::string>& words) {
 }
 
 grallow::Controls Simulator::controls() {
+    if (feed_)
+        return {{&feed_->team(0), &feed_->team(1)}, &keyboard_, recorder_.get()};
     grallow::KeyboardController* team1Keys = sharedKeys_ ? &sharedTeam1_ : &keyboard_;
     grallow::TeamController* team2Person = sharedKeys_ ? static_cast<grallow::TeamController*>(&sharedTeam2_) : &pad_;
     return {{computers_[0] ? computers_[0].get() : team1Keys, computers_[1] ? computers_[1].get() : team2Person},
-            team1Keys};
+            team1Keys, recorder_.get()};
 }
 
 void Simulator::frame(u32 ms) {
@@ -185,6 +183,7 @@ void Simulator::frame(u32 ms) {
     grallow::Controls c = controls();
     grallow::runFrame(m, c, ms);
     receiver_.frameLooked();
+    checkReplay(m.hashes);
     grallow::writeScene(m);
     // The null driver's own frame rate follows the wall clock; the
     // simulator reports the rate of its frames instead.
@@ -560,6 +559,10 @@ void Simulator::execute(const std::vector<std::string>& w) {
         place(w);
     } else if (cmd == "kickoff") {
         kickOff(w);
+    } else if (cmd == "record") {
+        record(w);
+    } else if (cmd == "replay") {
+        replay(w);
     } else if (cmd == "keys") {
         needWords(w, 2, 2);
         if (w[1] != "solo" && w[1] != "shared")
@@ -632,6 +635,12 @@ int Simulator::run(std::istream& script) {
             std::cerr << "  at script line " << lineNumber << '\n';
             return 1;
         }
+    }
+    try {
+        writeRecording();
+    } catch (const ScriptError& e) {
+        std::cerr << grallow::shownText(e.what(), 300) << '\n';
+        return 2;
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "input/KeyboardController.h"
 #include "input/MyEventReceiver.h"
 #include "match/Match.h"
+#include "replay/ReplayFeed.h"
 #include "sound/RecordingSoundEngine.h"
 #include "shell/MatchFrame.h"
 #include "ui/GUIEventReceiver.h"
@@ -66,6 +67,10 @@ private:
     void monkey(const std::vector<std::string>& words);
     void place(const std::vector<std::string>& words);
     void kickOff(const std::vector<std::string>& words);
+    void record(const std::vector<std::string>& words);
+    void replay(const std::vector<std::string>& words);
+    void writeRecording();
+    void checkReplay(const std::vector<grallow::TickHash>& hashes);
     void rematch();
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
@@ -113,6 +118,13 @@ private:
     // `events on`: every goal, restart and kick-off is printed as it happens.
     bool printEvents_ = false;
     std::uint64_t seed_ = 1;
+    // `record FILE`: the match's commands and hashes, for FILE at the
+    // script's end.
+    std::unique_ptr<grallow::ReplayRecorder> recorder_;
+    std::string recordTo_;
+    // `replay FILE`: the replay whose commands play the teams.
+    std::unique_ptr<grallow::Replay> replay_;
+    std::unique_ptr<grallow::ReplayFeed> feed_;
     // The script's lines so far, for the replay a broken soak run prints.
     std::string history_;
 };

@@ -1,0 +1,232 @@
+#include "replay/ReplayCodec.h"
+
+#include <cstring>
+
+#include "pitch/GroundCatalogue.h"
+
+namespace grallow {
+
+namespace {
+
+constexpr std::size_t mostVersionBytes = 32;
+
+void putU8(std::string& out, unsigned v) { out.push_back(char(v & 0xff)); }
+void putU16(std::string& out, unsigned v) {
+    putU8(out, v);
+    putU8(out, v >> 8);
+}
+void putU32(std::string& out, std::uint32_t v) {
+    putU16(out, v & 0xffff);
+    putU16(out, v >> 16);
+}
+void putU64(std::string& out, std::uint64_t v) {
+    putU32(out, std::uint32_t(v));
+    putU32(out, std::uint32_t(v >> 32));
+}
+void putVarint(std::string& out, std::uint32_t v) {
+    for (; v >= 0x80; v >>= 7)
+        putU8(out, (v & 0x7f) | 0x80);
+    putU8(out, v);
+}
+
+// Reads the bytes front to back; the first shortfall or bad value stops it
+// with the reason, and every later read gives 0.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    std::size_t left() const { return bytes_.size() - at_; }
+    void fail(const std::string& why) {
+        if (error_.empty())
+            error_ = why;
+    }
+
+    std::uint32_t u8(const char* what) { return std::uint32_t(take(1, what)); }
+    std::uint32_t u16(const char* what) { return std::uint32_t(take(2, what)); }
+    std::uint32_t u24(const char* what) { return std::uint32_t(take(3, what)); }
+    std::uint32_t u32(const char* what) { return std::uint32_t(take(4, what)); }
+    std::uint64_t u64(const char* what) { return take(8, what); }
+    std::string_view raw(std::size_t n, const char* what) {
+        if (failed())
+            return {};
+        if (left() < n) {
+            fail(std::string("ends inside ") + what);
+            return {};
+        }
+        const std::string_view out = bytes_.substr(at_, n);
+        at_ += n;
+        return out;
+    }
+    std::uint32_t varint(const char* what) {
+        std::uint32_t v = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            const std::uint32_t byte = u8(what);
+            if (failed())
+                return 0;
+            if (shift == 28 && byte > 0x0f) {
+                fail(std::string(what) + " is out of range");
+                return 0;
+            }
+            v |= (byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                return v;
+        }
+        fail(std::string(what) + " is out of range");
+        return 0;
+    }
+
+private:
+    std::uint64_t take(std::size_t n, const char* what) {
+        const std::string_view b = raw(n, what);
+        std::uint64_t v = 0;
+        for (std::size_t i = b.size(); i-- > 0;)
+            v = v << 8 | std::uint8_t(b[i]);
+        return v;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    std::string error_;
+};
+
+// A count read from the bytes, checked against what the rest of the bytes
+// can hold at `each` bytes an item, before anything is made for it.
+std::uint32_t countOf(Reader& in, const char* what, std::size_t each) {
+    const std::uint32_t n = in.u32(what);
+    if (!in.failed() && std::uint64_t(n) * each > in.left())
+        in.fail(std::string(what) + " (" + std::to_string(n) + ") runs past the end of the file");
+    return in.failed() ? 0 : n;
+}
+
+} // namespace
+
+std::string encodeReplay(const Replay& r) {
+    std::string out(replayMagic, 8);
+    putU16(out, replayFormat);
+    const std::string version = r.version.substr(0, mostVersionBytes);
+    putU8(out, unsigned(version.size()));
+    out += version;
+    const ReplaySetup& s = r.setup;
+    putU8(out, unsigned(s.mode));
+    putU8(out, s.ground);
+    putU8(out, unsigned(s.rules));
+    putU8(out, unsigned(s.computer[0]));
+    putU8(out, unsigned(s.computer[1]));
+    putU8(out, unsigned(s.length));
+    putU32(out, s.seed);
+    putU8(out, unsigned(s.firstKickOff));
+    putU32(out, std::uint32_t(r.ticks.size()));
+
+    // A tick's two commands are mostly those of the tick before: runs of
+    // equal ticks keep a match in a few bytes a second.
+    std::string runs;
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < r.ticks.size();) {
+        const std::uint32_t both = r.ticks[i] & 0xfffff;
+        std::size_t j = i + 1;
+        while (j < r.ticks.size() && (r.ticks[j] & 0xfffff) == both)
+            ++j;
+        putU16(runs, both & 0xffff);
+        putU8(runs, both >> 16);
+        putVarint(runs, std::uint32_t(j - i));
+        ++count;
+        i = j;
+    }
+    putU32(out, count);
+    out += runs;
+    putU32(out, std::uint32_t(r.hashes.size()));
+    for (const TickHash& h : r.hashes) {
+        putU32(out, h.tick);
+        putU64(out, h.hash);
+    }
+    return out;
+}
+
+DecodedReplay decodeReplay(std::string_view bytes) {
+    DecodedReplay out;
+    Replay& r = out.replay;
+    Reader in(bytes);
+    if (in.raw(8, "the magic word") != std::string_view(replayMagic, 8)) {
+        out.error = "is not a Grallow replay (wrong magic word)";
+        return out;
+    }
+    const std::uint32_t format = in.u16("the format version");
+    if (!in.failed() && format != replayFormat)
+        in.fail("has format version " + std::to_string(format) + ", this game reads " + std::to_string(replayFormat));
+    const std::uint32_t versionBytes = in.u8("the game's version");
+    if (!in.failed() && versionBytes > mostVersionBytes)
+        in.fail("has a game version of " + std::to_string(versionBytes) + " bytes");
+    r.version = std::string(in.raw(versionBytes, "the game's version"));
+    for (char c : r.version)
+        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~')
+            in.fail("has a game version that is not plain text");
+
+    ReplaySetup& s = r.setup;
+    auto field = [&](const char* what, std::uint32_t hi) -> std::uint32_t {
+        const std::uint32_t v = in.u8(what);
+        if (!in.failed() && v > hi)
+            in.fail(std::string("has ") + what + " " + std::to_string(v) + ", out of range");
+        return in.failed() ? 0 : v;
+    };
+    s.mode = gamemode(field("mode", STREET));
+    s.ground = field("ground", 255);
+    if (!in.failed() && !findGround(s.ground))
+        in.fail("has ground " + std::to_string(s.ground) + ", which this game does not have");
+    s.rules = Rules(field("rules", unsigned(Rules::designed)));
+    s.computer[0] = int(field("team 1's player", 3));
+    s.computer[1] = int(field("team 2's player", 3));
+    s.length = MatchLength(field("length", unsigned(MatchLength::ten)));
+    s.seed = in.u32("the seed");
+    const std::uint32_t kickOff = field("the kick-off", 2);
+    if (!in.failed() && kickOff < 1)
+        in.fail("has the kick-off 0, out of range");
+    s.firstKickOff = int(kickOff);
+
+    const std::uint32_t ticks = in.u32("the tick count");
+    if (!in.failed() && ticks > mostReplayTicks)
+        in.fail("has " + std::to_string(ticks) + " ticks, more than any match");
+    const std::uint32_t runs = countOf(in, "the command runs", 4);
+    if (!in.failed() && runs > ticks)
+        in.fail("has more command runs than ticks");
+    if (!in.failed())
+        r.ticks.reserve(ticks);
+    for (std::uint32_t i = 0; i < runs && !in.failed(); ++i) {
+        const std::uint32_t both = in.u24("a command run");
+        const std::uint32_t length = in.varint("a command run");
+        if (in.failed())
+            break;
+        if (both >> 20)
+            in.fail("has a command with unknown bits at run " + std::to_string(i));
+        else if (length == 0 || length > ticks - r.ticks.size())
+            in.fail("has command runs that do not add up to its " + std::to_string(ticks) + " ticks");
+        if (in.failed())
+            break;
+        r.ticks.insert(r.ticks.end(), length, both);
+    }
+    if (!in.failed() && r.ticks.size() != ticks)
+        in.fail("has command runs that do not add up to its " + std::to_string(ticks) + " ticks");
+
+    const std::uint32_t hashes = countOf(in, "the hashes", 12);
+    if (!in.failed())
+        r.hashes.reserve(hashes);
+    for (std::uint32_t i = 0; i < hashes && !in.failed(); ++i) {
+        const std::uint32_t tick = in.u32("a hash");
+        const std::uint64_t hash = in.u64("a hash");
+        if (in.failed())
+            break;
+        if (tick == 0 || tick > ticks || (!r.hashes.empty() && tick <= r.hashes.back().tick))
+            in.fail("has a hash at tick " + std::to_string(tick) + ", out of order or past its end");
+        else
+            r.hashes.push_back({tick, hash});
+    }
+    if (!in.failed() && in.left() > 0)
+        in.fail("has " + std::to_string(in.left()) + " bytes after its end");
+    out.error = in.error();
+    if (!out.error.empty())
+        out.replay = Replay{};
+    return out;
+}
+
+} // namespace grallow

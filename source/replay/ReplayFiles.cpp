@@ -1,0 +1,135 @@
+#include "replay/ReplayFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <unistd.h>
+
+#include "files/WholeFile.h"
+#include "pitch/GroundCatalogue.h"
+#include "replay/ReplayCodec.h"
+
+namespace grallow {
+
+namespace {
+
+std::string underFolder(const char* folder, const char* rest) {
+    std::string path = folder;
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return path + "/" + rest;
+}
+
+bool isReplayName(const std::string& name) { return entryOf("", name).has_value(); }
+
+std::vector<std::string> replayNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (isReplayName(name))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// A relative folder would put the files wherever the game happened to start.
+std::string replayFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        return underFolder(xdgDataHome, "grallow/replays");
+    if (home && home[0] == '/')
+        return underFolder(home, ".local/share/grallow/replays");
+    return "";
+}
+
+std::string replayFolderFromEnvironment() { return replayFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+std::string groundName(unsigned ground) {
+    return ground == streetGround ? "Street" : "Stadium " + std::to_string(ground);
+}
+
+std::string replayFileName(std::time_t ended, unsigned ground, int redGoals, int blueGoals) {
+    std::tm local{};
+    ::localtime_r(&ended, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d_%H-%M-%S", &local);
+    const std::string where = ground == streetGround ? "street" : "stadium-" + std::to_string(ground);
+    return std::string(when) + "_" + where + "_" + std::to_string(redGoals) + "-" + std::to_string(blueGoals) +
+           replayExtension;
+}
+
+std::optional<std::string> saveReplay(const std::string& folder, const std::string& name, const Replay& r) {
+    if (folder.empty())
+        return "grallow: replay not saved: neither XDG_DATA_HOME nor HOME names a folder for it";
+    auto fail = [&](const std::string& what) { return files::oneLine("grallow: " + folder + ": replay not saved: " + what); };
+    if (std::string why; !files::makeFolder(folder, why))
+        return fail(why);
+    if (const std::optional<std::string> problem = files::replaceWhole(folder + "/" + name, encodeReplay(r)))
+        return fail(*problem);
+    const std::vector<std::string> names = replayNames(folder);
+    for (std::size_t i = 0; i + keptReplays < names.size(); ++i)
+        ::unlink((folder + "/" + names[i]).c_str());
+    return std::nullopt;
+}
+
+ReplayFileRead readReplayFile(const std::string& path) {
+    ReplayFileRead out;
+    auto fail = [&](const std::string& what) {
+        out.error = files::oneLine("grallow: " + path + ": " + what);
+        return out;
+    };
+    files::WholeRead read = files::readWhole(path, mostReplayBytes);
+    if (read.missing)
+        return fail("no such file");
+    if (read.problem)
+        return fail(*read.problem);
+    DecodedReplay decoded = decodeReplay(read.text);
+    if (!decoded.error.empty())
+        return fail(decoded.error);
+    out.replay = std::move(decoded.replay);
+    return out;
+}
+
+std::optional<ReplayEntry> entryOf(const std::string& folder, const std::string& name) {
+    int year, month, day, hour, minute, second, red, blue, n = 0;
+    char where[16] = {};
+    const std::size_t ext = std::string(replayExtension).size();
+    if (name.size() <= ext || name.size() > 64 || name.compare(name.size() - ext, ext, replayExtension) != 0)
+        return std::nullopt;
+    const std::string stem = name.substr(0, name.size() - ext);
+    if (std::sscanf(stem.c_str(), "%4d-%2d-%2d_%2d-%2d-%2d_%15[a-z0-9-]_%3d-%3d%n", &year, &month, &day, &hour, &minute,
+                    &second, where, &red, &blue, &n) != 9 ||
+        std::size_t(n) != stem.size())
+        return std::nullopt;
+    const std::string place = where;
+    std::string ground;
+    if (place == "street")
+        ground = "Street";
+    else if (place.rfind("stadium-", 0) == 0 && place.size() == 9 && place[8] >= '1' && place[8] <= '9')
+        ground = "Stadium " + place.substr(8);
+    else
+        return std::nullopt;
+    char when[32];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", year, month, day, hour, minute);
+    return ReplayEntry{folder.empty() ? name : folder + "/" + name, when, ground,
+                       "Red " + std::to_string(red) + " - " + std::to_string(blue) + " Blue"};
+}
+
+std::vector<ReplayEntry> listReplays(const std::string& folder) {
+    std::vector<ReplayEntry> entries;
+    std::vector<std::string> names = replayNames(folder);
+    std::reverse(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (std::optional<ReplayEntry> e = entryOf(folder, name))
+            entries.push_back(*e);
+    return entries;
+}
+
+} // namespace grallow
