@@ -4,6 +4,7 @@
 #include <irrlicht.h>
 
 #include <cstdio>
+#include <ctime>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
 #include "pitch/GroundCatalogue.h"
+#include "replay/ReplayFiles.h"
 #include "rules/Halves.h"
 #include "settings/SettingsFile.h"
 #include "shell/CommandLine.h"
@@ -30,6 +32,8 @@
 #include "shell/JoystickReport.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "shell/ReplayViewer.h"
+#include "shell/ShownText.h"
 #include "shell/RestartHintBox.h"
 #include "shell/StatsPanel.h"
 #include "shell/StopSignals.h"
@@ -63,6 +67,10 @@ struct Session {
     bool joystickPresent;
     GamePads& pads;
     u32 matchesPlayed = 0;
+    // Where every match's replay is kept; a folder that cannot be written
+    // is told of once.
+    std::string replayFolder = replayFolderFromEnvironment();
+    bool replayWarned = false;
     // A pad that joined or left is told of on screen for a while.
     std::wstring notice{};
     u32 noticeUntil = 0;
@@ -218,6 +226,15 @@ void logEvents(const Match& m, FrameLog& log) {
     log.matchTime(m.ticks * tickMs / 1000);
 }
 
+// The match's replay goes whole into the replays' folder, named by when it
+// ended, its ground and its score.
+void keepReplay(Session& s, const Replay& r, const Match& m) {
+    const std::string name = replayFileName(std::time(nullptr), m.ground, m.state.t2score, m.state.t1score);
+    const std::optional<std::string> problem = saveReplay(s.replayFolder, name, r);
+    if (problem && !std::exchange(s.replayWarned, true))
+        std::fprintf(stderr, "%s\n", problem->c_str());
+}
+
 // One match on what the menus (or the command line) chose, from its first
 // frame to its end.  Returns Request::rematch or Request::mainMenu for what
 // comes next; Request::none when the game is to end.
@@ -265,7 +282,12 @@ Request playMatch(Session& s) {
     for (int team = 0; team < 2; ++team)
         if (onPads[team])
             players[team] = onPads[team].get();
-    Controls controls{{players[0], players[1]}, &keyboard};
+    // Every tick's commands are kept for the match's replay.
+    ReplayRecorder recorder;
+    recorder.replay.version = GRALLOW_VERSION;
+    recorder.replay.setup = {mode, stadiumselect, rulesselect, {computers[0] ? 1 + int(levelselect) : 0,
+                             computers[1] ? 1 + int(levelselect) : 0}, lengthselect, seed, match->firstKickOff};
+    Controls controls{{players[0], players[1]}, &keyboard, &recorder};
     // What the restart hint names for each team: what its player presses
     // now (a pad that leaves hands its team back to its stand-in), nothing
     // for a team the computer plays.
@@ -330,10 +352,95 @@ Request playMatch(Session& s) {
     // The pads' and computers' controllers go before the match they read; the match's nodes and
     // texts go with it, so that the next match starts from an empty scene.
     stopMenuMusic(ambience);
+    keepReplay(s, recorder.replay, *match);
     for (std::unique_ptr<PadController>& pad : onPads)
         pad.reset();
     for (std::unique_ptr<TeamController>& computer : computers)
         computer.reset();
+    freeMatch(match);
+    return !stopSignalled() && device->run() ? next : Request::none;
+}
+
+// A replay in the window: its match set up as it was recorded and its
+// commands playing both teams, until its end (then the result screen, as
+// the match showed it), Escape, F12 or the window closing.  A replay that
+// plays differently here stops where it parts, said on standard error and
+// on the screen.  Returns what comes next; Request::rematch watches again.
+Request watchReplay(Session& s, const Replay& r, const std::string& path) {
+    device->setEventReceiver(&s.receiver);
+    device->getCursorControl()->setVisible(false);
+    const ReplaySetup& setup = r.setup;
+    std::unique_ptr<ShownMatch> match = buildMatch(device, setup.mode, setup.ground, setup.rules);
+    applySetup(*match, setup);
+    for (int i = 0; i < match->pn; ++i) {
+        match->previous.t1[i] = match->t1players[i].getPosition();
+        match->previous.t2[i] = match->t2players[i].getPosition();
+    }
+    match->state.camera = s.settings.cameraView;
+    sound::Sound* ambience = startMatchSounds();
+    KeyboardController keyboard(s.receiver, s.settings.bindings.solo);
+    ReplayViewer viewer(r, *match, keyboard);
+    gui::IGUIStaticText* line =
+        match->scene.guienv->addStaticText(L"", core::rect<s32>(190, 12, 790, 40), true, false, nullptr, -1, true);
+    line->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+
+    ITimer* timer = device->getTimer();
+    GameTime gameTime(timer);
+    u32 last = timer->getTime();
+    Request next = Request::mainMenu;
+    const auto pressed = [&](EKEY_CODE key) { return s.receiver.WasKeyPressed(key); };
+    while (!stopSignalled() && device->run()) {
+        if (!device->isWindowActive()) {
+            gameTime.hold();
+            device->yield();
+            continue;
+        }
+        gameTime.resume();
+        updatePads(s);
+        if (pressed(KEY_SPACE))
+            viewer.paused = !viewer.paused;
+        if (pressed(KEY_KEY_F))
+            viewer.speed = viewer.speed == ReplaySpeed::fast ? ReplaySpeed::normal : ReplaySpeed::fast;
+        if (pressed(KEY_KEY_S))
+            viewer.speed = viewer.speed == ReplaySpeed::slow ? ReplaySpeed::normal : ReplaySpeed::slow;
+        if (pressed(KEY_KEY_B))
+            viewer.back();
+        if (pressed(KEY_KEY_N))
+            viewer.nextGoal();
+        const bool quit = keyboard.quitPressed(), leave = pressed(KEY_ESCAPE);
+        const u32 now = timer->getTime();
+        viewer.play((now - last) * s.options.speed);
+        last = now;
+        for (const MatchEvent& e : viewer.takeFreshEvents())
+            s.frameLog.event(eventLine(e));
+        for (const TickHash& h : viewer.takeFreshHashes())
+            s.frameLog.event(hashLine(h));
+        s.frameLog.matchTime(match->ticks * tickMs / 1000);
+        s.receiver.frameLooked();
+        if (const std::optional<u32> tick = viewer.parted()) {
+            const std::string said = "grallow: " + path +
+                                     ": plays differently here from where it was recorded (another version of the "
+                                     "game?), from tick " + std::to_string(*tick) + "; the replay stops there";
+            std::fprintf(stderr, "%s\n", shownText(said, 400).c_str());
+            s.notice = L"This replay plays differently here from tick " + std::to_wstring(*tick) + L": stopped";
+            s.noticeUntil = device->getTimer()->getRealTime() + 5000;
+            break;
+        }
+        if (quit || leave) {
+            next = quit ? Request::none : Request::mainMenu;
+            break;
+        }
+        if (viewer.over()) {
+            next = showResult(s, *match);
+            break;
+        }
+        line->setText(replayLine(viewer).c_str());
+        drawFrame(*match);
+        updateCaption(*match, driver->getFPS());
+        s.frameLog.frame();
+        s.limit.wait();
+    }
+    stopMenuMusic(ambience);
     freeMatch(match);
     return !stopSignalled() && device->run() ? next : Request::none;
 }
@@ -361,6 +468,17 @@ int main(int argc, char** argv) {
         std::fputs(helpText(), stdout);
         std::fputs(keysInForce(kept.bindings).c_str(), stdout);
         return 0;
+    }
+    // A replay named on the command line is read before anything opens: a
+    // file that is no sound replay ends the game with the reason.
+    std::optional<Replay> replay;
+    if (!options.replay.empty()) {
+        ReplayFileRead read = readReplayFile(options.replay);
+        if (!read.replay) {
+            std::fprintf(stderr, "%s\n", read.error.c_str());
+            return 2;
+        }
+        replay = std::move(read.replay);
     }
     std::vector<std::string> tried;
     if (!locateMedia(executablePath(argv[0]), tried)) {
@@ -435,6 +553,16 @@ int main(int argc, char** argv) {
         mode = modeOfGround(stadiumselect);
     }
     FrameLog* firstMenuDrawn = &frameLog;
+    if (replay) {
+        Request next = Request::rematch;
+        while (next == Request::rematch)
+            next = watchReplay(session, *replay, options.replay);
+        if (next != Request::mainMenu) {
+            device->drop();
+            engine = nullptr;
+            return 0;
+        }
+    }
     while (!stopSignalled() && device->run()) {
         if (!straightIn && !runStartMenus(session, music, std::exchange(firstMenuDrawn, nullptr)))
             break;

@@ -95,6 +95,11 @@ bool readSpeed(std::string_view text, CommandLine& line) {
     return true;
 }
 
+bool readReplay(std::string_view file, CommandLine& line) {
+    line.replay = std::string(file);
+    return !file.empty();
+}
+
 bool readLength(std::string_view name, CommandLine& line) {
     line.length = lengthNamed(name);
     return line.length.has_value();
@@ -111,6 +116,7 @@ constexpr ValueOption valueOptions[] = {
     {"--difficulty", "easy, normal or hard", readDifficulty},
     {"--length", "endless, 3, 5 or 10", readLength},
     {"--speed", "a whole number from 1 to 20", readSpeed},
+    {"--replay", "a replay file", readReplay},
 };
 
 } // namespace
@@ -167,6 +173,7 @@ const char* helpText() {
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
            "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
            "               [--speed N]\n"
+           "       grallow --replay FILE\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
@@ -203,6 +210,10 @@ const char* helpText() {
            "                             endless: the clock runs until you quit\n"
            "  --speed N                  play N times as fast as real time (1 to 20;\n"
            "                             default 1): to watch the computer's matches\n"
+           "  --replay FILE              watch a replay (every match is kept in\n"
+           "                             $XDG_DATA_HOME/grallow/replays, the newest 50):\n"
+           "                             Space pause, F fast, S slow, N next goal,\n"
+           "                             B back 10 s, 0 camera, Esc leave\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"

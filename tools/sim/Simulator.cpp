@@ -181,6 +181,9 @@ void Simulator::frame(u32 ms) {
     device_->getTimer()->setTime(now_);
     device_->run();
     grallow::Controls c = controls();
+    // A replay's match ends where its recording does.
+    if (feed_)
+        ms = feed_->over() ? 0 : std::min(ms, feed_->ticksLeft() * grallow::tickMs - m.pendingMs);
     grallow::runFrame(m, c, ms);
     receiver_.frameLooked();
     checkReplay(m.hashes);

@@ -3,10 +3,13 @@
 
 E2E_OUT="${E2E_OUT:-$(pwd)/e2e-out}"
 mkdir -p "$E2E_OUT"
-# Every test keeps the game's settings in a folder of its own (empty at
-# first), never in the tester's.
+# Every test keeps the game's settings and replays in folders of its own
+# (empty at first), never in the tester's.
 E2E_CONFIG=$(mktemp -d "$E2E_OUT/config.XXXXXX")
 export XDG_CONFIG_HOME="$E2E_CONFIG"
+E2E_DATA=$(mktemp -d "$E2E_OUT/data.XXXXXX")
+export XDG_DATA_HOME="$E2E_DATA"
+E2E_REPLAYS="$E2E_DATA/grallow/replays"
 E2E_PIDS=()
 
 cleanup_x() {
