@@ -226,6 +226,47 @@ void logEvents(const Match& m, FrameLog& log) {
     log.matchTime(m.ticks * tickMs / 1000);
 }
 
+// A goal shown again after its celebration, while it shows: the match
+// waits meanwhile.
+struct GoalReplayShow {
+    std::vector<TickPicture> poses;  // the last six seconds before the goal
+    bool due = false;         // a goal waits for its celebration to end
+    bool showing = false;
+    u32 startedAt = 0;        // the real time it began
+    gui::IGUIElement* caption = nullptr;
+};
+
+// The keys that skip a goal replay: any team's S, A or D, Space or Enter.
+bool skipsGoalReplay(const Session& s) {
+    for (EKEY_CODE key : {KEY_SPACE, KEY_RETURN, KEY_ESCAPE})
+        if (s.receiver.WasKeyPressed(key))
+            return true;
+    const Bindings& b = s.settings.bindings;
+    for (const KeySet* keys : {&b.solo, &b.shared1, &b.shared2})
+        for (EKEY_CODE key : {keys->s, keys->a, keys->d})
+            if (s.receiver.WasKeyPressed(key))
+                return true;
+    return false;
+}
+
+// Shows the goal replay's picture for this frame; false once it is over
+// (run out or skipped), when its caption is gone and the match goes on.
+bool showGoalReplay(Session& s, ShownMatch& m, GoalReplayShow& show) {
+    const u32 ms = (device->getTimer()->getTime() - show.startedAt) * s.options.speed;
+    const std::optional<std::size_t> pose = goalReplayPose(show.poses.size(), ms);
+    if (!pose || skipsGoalReplay(s)) {
+        show.showing = false;
+        show.caption->remove();
+        show.caption = nullptr;
+        s.frameLog.event("goal_replay_end tick " + std::to_string(m.ticks));
+        return false;
+    }
+    const TickPicture& p = show.poses[*pose];
+    writePose(m, p, goalReplayCamera(m.stat, goalEnd(show.poses), p.ball));
+    drawScene(m);
+    return true;
+}
+
 // The match's replay goes whole into the replays' folder, named by when it
 // ended, its ground and its score.
 void keepReplay(Session& s, const Replay& r, const Match& m) {
@@ -288,6 +329,12 @@ Request playMatch(Session& s) {
     recorder.replay.setup = {mode, stadiumselect, rulesselect, {computers[0] ? 1 + int(levelselect) : 0,
                              computers[1] ? 1 + int(levelselect) : 0}, lengthselect, seed, match->firstKickOff};
     Controls controls{{players[0], players[1]}, &keyboard, &recorder};
+    // Each goal is shown again once its celebration is over.
+    const bool goalReplays = s.options.goalReplays.value_or(s.settings.goalReplays);
+    PictureRing poses;
+    if (goalReplays)
+        controls.poses = &poses;
+    GoalReplayShow goalReplay;
     // What the restart hint names for each team: what its player presses
     // now (a pad that leaves hands its team back to its stand-in), nothing
     // for a team the computer plays.
@@ -315,13 +362,46 @@ Request playMatch(Session& s) {
             continue;
         }
         gameTime.resume();
+        updatePads(s);
+        // While a goal shows again no tick is played, and the time it takes
+        // is none of the match's.
+        if (goalReplay.showing) {
+            const bool quit = keyboard.quitPressed();
+            const bool shown = !quit && showGoalReplay(s, *match, goalReplay);
+            s.receiver.frameLooked();
+            if (quit)
+                break;
+            if (shown) {
+                s.frameLog.frame();
+                s.limit.wait();
+                continue;
+            }
+            for (TeamController* team : controls.teams)
+                team->forgetPresses();
+            last = timer->getTime();
+        }
         // Game time stands still while the match is paused or the window
         // inactive, so those stretches play no ticks.
-        updatePads(s);
         const u32 now = timer->getTime();
         runFrame(*match, controls, (now - last) * s.options.speed);
         last = now;
         logEvents(*match, s.frameLog);
+        for (const MatchEvent& e : match->events)
+            if (goalReplays && e.kind == MatchEvent::Kind::goal) {
+                goalReplay.poses = poses.before(e.tick);
+                goalReplay.due = !goalReplay.poses.empty();
+            }
+        if (goalReplay.due && !match->state.t1scored && !match->state.t2scored) {
+            goalReplay.due = false;
+            goalReplay.showing = true;
+            goalReplay.startedAt = timer->getTime();
+            auto* caption = match->scene.guienv->addStaticText(L"REPLAY", core::rect<s32>(560, 60, 720, 100), true,
+                                                               false, nullptr, -1, true);
+            caption->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+            caption->setOverrideColor(video::SColor(255, 200, 30, 30));
+            goalReplay.caption = caption;
+            s.frameLog.event("goal_replay tick " + std::to_string(match->ticks));
+        }
         const bool quit = keyboard.quitPressed(), pause = keyboard.pausePressed();
         s.receiver.frameLooked();
         if (quit)

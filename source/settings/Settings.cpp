@@ -124,6 +124,12 @@ std::vector<Field> plainFields() {
          s.cameraView = w == "follow" ? 1 : 0;
          return true;
      }},
+    {"match", "goal_replays", "yes | no", [](const Settings& s) { return showYesNo(s.goalReplays); },
+     [](const std::string& w, Settings& s) {
+         const auto b = yesNo(w);
+         s.goalReplays = b.value_or(s.goalReplays);
+         return b.has_value();
+     }},
     {"sound", "music_volume", "0 to 100", [](const Settings& s) { return showVolume(s.musicVolume); },
      [](const std::string& w, Settings& s) {
          const auto v = volume(w);

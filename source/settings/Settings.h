@@ -17,6 +17,7 @@ struct Settings {
     cpu::Level level = cpu::defaultLevel;
     MatchLength length = defaultLength;
     int cameraView = 0;       // 0 broadcast, 1 follow
+    bool goalReplays = true;  // each goal shown again after its celebration
     int musicVolume = 80;     // 0..100
     int effectsVolume = 100;  // 0..100
     bool mute = false;

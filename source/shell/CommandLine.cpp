@@ -100,6 +100,13 @@ bool readReplay(std::string_view file, CommandLine& line) {
     return !file.empty();
 }
 
+bool readGoalReplays(std::string_view word, CommandLine& line) {
+    if (word == "on") line.goalReplays = true;
+    else if (word == "off") line.goalReplays = false;
+    else return false;
+    return true;
+}
+
 bool readLength(std::string_view name, CommandLine& line) {
     line.length = lengthNamed(name);
     return line.length.has_value();
@@ -117,6 +124,7 @@ constexpr ValueOption valueOptions[] = {
     {"--length", "endless, 3, 5 or 10", readLength},
     {"--speed", "a whole number from 1 to 20", readSpeed},
     {"--replay", "a replay file", readReplay},
+    {"--goal-replays", "on or off", readGoalReplays},
 };
 
 } // namespace
@@ -172,7 +180,7 @@ const char* helpText() {
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
            "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
-           "               [--speed N]\n"
+           "               [--speed N] [--goal-replays on|off]\n"
            "       grallow --replay FILE\n"
            "       grallow --help | --version\n"
            "\n"
@@ -210,6 +218,7 @@ const char* helpText() {
            "                             endless: the clock runs until you quit\n"
            "  --speed N                  play N times as fast as real time (1 to 20;\n"
            "                             default 1): to watch the computer's matches\n"
+           "  --goal-replays on|off      show each goal again after it is scored (on)\n"
            "  --replay FILE              watch a replay (every match is kept in\n"
            "                             $XDG_DATA_HOME/grallow/replays, the newest 50):\n"
            "                             Space pause, F fast, S slow, N next goal,\n"

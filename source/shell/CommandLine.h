@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<MatchLength> length;     // --length: overrides the menus' choice
     unsigned speed = 1;             // --speed: game time runs this many times as fast as real time
     std::string replay;             // --replay: watch this replay file, then the menus
+    std::optional<bool> goalReplays;  // --goal-replays: overrides the settings' choice
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

@@ -74,6 +74,8 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
         tick(m);
         if (m.ticks * tickMs / 1000 != (m.ticks - 1) * tickMs / 1000)
             m.hashes.push_back({m.ticks, stateHash(m)});
+        if (controls.poses)
+            controls.poses->push(m);
     }
     if (controls.recorder)
         controls.recorder->hashes(m.hashes);
@@ -102,8 +104,27 @@ void writeScene(ShownMatch& m) {
     playMatchSounds(m);
 }
 
+void writePose(ShownMatch& m, const TickPicture& pose, const CameraView& camera) {
+    MatchScene& sc = m.scene;
+    for (int i = 0; i < m.pn; ++i) {
+        showPlayer(sc.t1nodes[i], sc.t1loops[i], sc.t1labelNodes[i], pose.t1[i], m.playernames[i],
+                   pose.t1[i].getPosition());
+        showPlayer(sc.t2nodes[i], sc.t2loops[i], sc.t2labelNodes[i], pose.t2[i], m.playernames2[i],
+                   pose.t2[i].getPosition());
+    }
+    placeSelectionMarker(sc, 1, pose.t1[m.state.selectedplayer].getPosition());
+    placeSelectionMarker(sc, 2, pose.t2[m.state.selectedplayer2].getPosition());
+    sc.ballNode->setPosition(pose.ball);
+    sc.node2->setPosition(camera.position);
+    sc.node2->setTarget(camera.target);
+}
+
 void drawFrame(ShownMatch& m, OverGui overGui) {
     writeScene(m);
+    drawScene(m, overGui);
+}
+
+void drawScene(ShownMatch& m, OverGui overGui) {
     video::IVideoDriver* driver = m.scene.driver;
     driver->beginScene(true, true, video::SColor(255, 200, 200, 200));
     m.scene.smgr->drawAll();

@@ -7,6 +7,7 @@
 #include "input/KeyboardController.h"
 #include "input/TeamController.h"
 #include "replay/ReplayFeed.h"
+#include "shell/GoalReplay.h"
 #include "shell/MatchScene.h"
 
 namespace grallow {
@@ -17,6 +18,8 @@ struct Controls {
     KeyboardController* keyboard;
     // Keeps each tick's commands and hashes, when the match is recorded.
     ReplayRecorder* recorder = nullptr;
+    // Keeps each tick's picture, for showing a goal again.
+    PictureRing* poses = nullptr;
 };
 
 // A stall longer than this many ticks (the window inactive, the machine
@@ -34,11 +37,17 @@ irr::u32 runFrame(Match& m, Controls& controls, irr::u32 elapsedMs);
 // sounds the ticks asked for.
 void writeScene(ShownMatch& m);
 
+// Writes a pose of the match into the scene, seen from `camera`: the
+// picture of a goal shown again.  The match is not touched.
+void writePose(ShownMatch& m, const TickPicture& pose, const CameraView& camera);
+
 // What a screen laid over the match draws over its GUI (the menus' focus).
 using OverGui = void (*)(irr::gui::IGUIEnvironment*, irr::video::IVideoDriver*);
 
 // Writes the scene and draws it with the GUI, then `overGui` when given.
 void drawFrame(ShownMatch& m, OverGui overGui = nullptr);
+// Draws the scene as it was last written.
+void drawScene(ShownMatch& m, OverGui overGui = nullptr);
 
 // Rewrites the window caption when the frame rate changed.
 void updateCaption(ShownMatch& m, int fps);

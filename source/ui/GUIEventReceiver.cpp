@@ -137,6 +137,7 @@ bool GUIEventReceiver::listChanged(s32 id, gui::IGUIElement* caller) {
     case GUI_ID_EFFECTS_VOLUME: s.effectsVolume = static_cast<gui::IGUIScrollBar*>(caller)->getPos(); break;
     case GUI_ID_MUTE: s.mute = static_cast<gui::IGUICheckBox*>(caller)->isChecked(); break;
     case GUI_ID_FULLSCREEN: s.fullscreen = static_cast<gui::IGUICheckBox*>(caller)->isChecked(); break;
+    case GUI_ID_GOAL_REPLAYS: s.goalReplays = static_cast<gui::IGUICheckBox*>(caller)->isChecked(); break;
     default: return false;
     }
     settingChanged();

@@ -44,6 +44,13 @@ enum {
     GUI_ID_SELECTTEAM1,      // who plays Blue
     GUI_ID_SELECTTEAM2,      // who plays Red
     GUI_ID_CONFIRM_QUIT,     // the question Quit To Linux asks in a match
+    GUI_ID_GOAL_REPLAYS,     // the Options screen's Goal replays switch
+    GUI_ID_REPLAYS,          // the start menu's Replays
+    GUI_ID_REPLAY_LIST,      // the Replays screen's list
+    GUI_ID_REPLAY_WATCH,
+    GUI_ID_REPLAY_DELETE,
+    GUI_ID_REPLAY_BACK,
+    GUI_ID_REPLAY_STATUS,    // why a replay could not be watched
 };
 
 // The Controls screen's buttons, one per binding: the three key sets' seven

@@ -231,10 +231,11 @@ void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironmen
     addVolume(guienv, L"Effects", 340, GUI_ID_EFFECTS_VOLUME, settings.effectsVolume);
     addSwitch(guienv, L"Mute", 380, GUI_ID_MUTE, settings.mute);
     addSwitch(guienv, L"Full screen", 420, GUI_ID_FULLSCREEN, settings.fullscreen);
+    addSwitch(guienv, L"Goal replays", 460, GUI_ID_GOAL_REPLAYS, settings.goalReplays);
     addTitle(guienv, L"Rules, computer and length count from the next match, full screen from the next start.",
-             Rect(410, 460, 730, 510));
-    addButton(guienv, Rect(570, 520, 670, 552), backId, L"Back");
-    addButton(guienv, Rect(410, 520, 510, 552), GUI_ID_CONTROLS, L"Controls");
+             Rect(410, 500, 730, 550));
+    addButton(guienv, Rect(570, 560, 670, 592), backId, L"Back");
+    addButton(guienv, Rect(410, 560, 510, 592), GUI_ID_CONTROLS, L"Controls");
 }
 
 void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Bindings& bindings,

@@ -78,6 +78,8 @@ TEST(OptionsScreen, ShowsTheSettingsAndEachControlChangesOne) {
          [&] { return settings.mute && engine->musicVolume() == 0 && engine->effectsVolume() == 0; }},
         {GUI_ID_FULLSCREEN, gui::EGUIET_CHECK_BOX, [](auto* e) { static_cast<gui::IGUICheckBox*>(e)->setChecked(true); },
          [&] { return settings.fullscreen; }},
+        {GUI_ID_GOAL_REPLAYS, gui::EGUIET_CHECK_BOX, [](auto* e) { static_cast<gui::IGUICheckBox*>(e)->setChecked(false); },
+         [&] { return !settings.goalReplays; }},
     };
     const gui::EGUI_EVENT_TYPE eventOf[] = {gui::EGET_COMBO_BOX_CHANGED, gui::EGET_SCROLL_BAR_CHANGED,
                                             gui::EGET_CHECKBOX_CHANGED};

@@ -12,6 +12,8 @@
 
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayFiles.h"
+#include "shell/GoalReplay.h"
+#include "shell/MatchSetup.h"
 
 namespace fs = std::filesystem;
 using namespace grallow;
@@ -225,4 +227,45 @@ TEST(ReplayFolderPath, FollowsXdgDataHomeThenHome) {
     EXPECT_EQ(replayFolder("/x/data/", "/home/p"), "/x/data/grallow/replays");
     EXPECT_EQ(replayFolder("relative", "/home/p"), "/home/p/.local/share/grallow/replays");
     EXPECT_EQ(replayFolder(nullptr, nullptr), "");
+}
+
+// A goal replay shows the six seconds before the goal, one picture a tick,
+// the last second's pictures three ticks each, and then it is over.
+TEST(GoalReplayTiming, ShowsEachPictureForItsTimeThenEnds) {
+    const std::size_t n = goalReplayTicks;  // 375: 312 at full speed, 62 slowed
+    const std::size_t fast = n - goalReplaySlowTicks;
+    const struct {
+        std::uint32_t ms;
+        std::optional<std::size_t> shown;
+    } cases[] = {
+        {0, 0},
+        {tickMs * 10 + 5, 10},
+        {std::uint32_t(tickMs * fast) - 1, fast - 1},
+        {std::uint32_t(tickMs * fast), fast},
+        {std::uint32_t(tickMs * (fast + 3)), fast + 1},
+        {std::uint32_t(tickMs * (fast + 3 * goalReplaySlowTicks)) - 1, n - 1},
+        {std::uint32_t(tickMs * (fast + 3 * goalReplaySlowTicks)), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(goalReplayPose(n, c.ms), c.shown) << c.ms;
+    EXPECT_EQ(goalReplayPose(0, 0), std::nullopt);
+    EXPECT_EQ(goalReplayPose(10, 0), 0u);  // a goal soon after kick-off: all of it slowed
+    EXPECT_EQ(goalReplayPose(10, tickMs * 29), 9u);
+}
+
+TEST(GoalReplayPictures, KeepsTheLastSecondsBeforeTheGoal) {
+    Match m;
+    setUpMatch(m, STREET, streetGround, Rules::full);
+    PictureRing ring;
+    for (std::uint32_t t = 1; t <= 1000; ++t) {
+        m.ticks = t;
+        m.ball.position.Z = f32(t);
+        ring.push(m);
+    }
+    const std::vector<TickPicture> before = ring.before(900);
+    ASSERT_EQ(before.size(), goalReplayTicks);
+    EXPECT_EQ(before.front().tick, 900 - goalReplayTicks + 1);
+    EXPECT_EQ(before.back().tick, 900u);
+    EXPECT_EQ(goalEnd(before).Z, 900.f);
+    EXPECT_TRUE(ring.before(100).empty());  // older than the ring keeps
 }

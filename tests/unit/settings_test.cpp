@@ -27,7 +27,8 @@ namespace {
 
 const Settings defaults{};
 const Settings allChanged{.rules = Rules::designed, .level = cpu::Level::hard, .length = MatchLength::endless,
-                          .cameraView = 1, .musicVolume = 0, .effectsVolume = 0, .mute = true, .fullscreen = true};
+                          .cameraView = 1, .goalReplays = false, .musicVolume = 0, .effectsVolume = 0, .mute = true,
+                          .fullscreen = true};
 const Settings someChanged{.level = cpu::Level::easy, .length = MatchLength::ten, .musicVolume = 55,
                            .effectsVolume = 7, .fullscreen = true};
 
