@@ -161,8 +161,9 @@ void drawMenu(gui::IGUIEnvironment* menu) {
     driver->endScene();
 }
 
-// The start menu and the set-up screens, until START or the window closes.
-// Returns whether a match is to be played.
+// The start menu and the set-up screens, until START, Watch on the Replays
+// screen or the window closes.  Returns whether a match is to be played or
+// a replay watched (the receiver's request says which).
 bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
     startgame = false;
     guienv->clear();
@@ -172,8 +173,9 @@ bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
     focusFirst(guienv);
     if (!music)
         music = startMenuMusic();
-    runMenu(s, [] { drawMenu(guienv); }, [] { return !startgame; }, drawn);
-    return startgame;
+    runMenu(s, [] { drawMenu(guienv); },
+            [&] { return !startgame && s.menuReceiver.request() != Request::watchReplay; }, drawn);
+    return startgame || s.menuReceiver.request() == Request::watchReplay;
 }
 
 // Escape: the in-game menu runs until Return To Game (Escape on the menu
@@ -596,6 +598,7 @@ int main(int argc, char** argv) {
     MyEventReceiver receiver;
     GUIEventReceiver menuReceiver;
     menuReceiver.useSettings(&settings);
+    menuReceiver.useReplayFolder(replayFolderFromEnvironment());
     FrameLimit frameLimit(options.maxFps);
     // No stencil buffer: nothing draws shadows, and without one the software
     // renderer's depth test is a tenth of the frame cheaper.
@@ -648,6 +651,17 @@ int main(int argc, char** argv) {
             break;
         straightIn = false;
         stopMenuMusic(music);
+        if (session.menuReceiver.request() == Request::watchReplay) {
+            session.menuReceiver.takeRequest();
+            const std::string path = session.menuReceiver.takeReplayToWatch();
+            ReplayFileRead read = readReplayFile(path);
+            Request next = read.replay ? Request::rematch : Request::mainMenu;
+            while (next == Request::rematch)
+                next = watchReplay(session, *read.replay, path);
+            if (next != Request::mainMenu)
+                break;
+            continue;
+        }
         Request next = Request::rematch;
         while (next == Request::rematch)
             next = playMatch(session);

@@ -1,5 +1,6 @@
 #include "ui/GUIEventReceiver.h"
 
+#include <cstdio>
 #include <string>
 
 #include "input/EngineLog.h"
@@ -86,6 +87,9 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
         return false;
     case gui::EGET_BUTTON_CLICKED:
         return buttonClicked(id);
+    case gui::EGET_LISTBOX_SELECTED_AGAIN:
+        // Enter or a double click on a replay watches it.
+        return id == GUI_ID_REPLAY_LIST && buttonClicked(GUI_ID_REPLAY_WATCH);
     default:
         return false;
     }
@@ -170,6 +174,25 @@ void GUIEventReceiver::showOptions() {
         device->setWindowCaption(L"Options");
     Gamemenu.loadOptions(driver, guienv, *settings_, pausegame ? GUI_ID_OPTIONS_DONE : GUI_ID_BACK);
     focusFirst(guienv);
+}
+
+void GUIEventReceiver::showReplays(const std::wstring& status) {
+    clearScreen();
+    device->setWindowCaption(L"Replays");
+    replays_ = listReplays(replayFolder_);
+    Gamemenu.loadReplays(driver, guienv, replays_,
+                         !status.empty()     ? status
+                         : replays_.empty() ? L"No replays yet: every match you play is kept here."
+                                             : L"");
+    focusFirst(guienv);
+}
+
+// The replay chosen in the list, if any.
+static const ReplayEntry* chosenReplay(gui::IGUIEnvironment* gui, const std::vector<ReplayEntry>& replays) {
+    auto* list = static_cast<gui::IGUIListBox*>(findElement(gui->getRootGUIElement(), GUI_ID_REPLAY_LIST,
+                                                            gui::EGUIET_LIST_BOX));
+    const s32 at = list ? list->getSelected() : -1;
+    return at >= 0 && std::size_t(at) < replays.size() ? &replays[std::size_t(at)] : nullptr;
 }
 
 void GUIEventReceiver::showControls(const std::wstring& status) {
@@ -277,6 +300,32 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
     case GUI_ID_CONTROLS_BACK:
         if (settings_)
             showOptions();
+        return true;
+    case GUI_ID_REPLAYS:
+        showReplays(L"");
+        return true;
+    case GUI_ID_REPLAY_WATCH: {
+        const ReplayEntry* chosen = chosenReplay(guienv, replays_);
+        if (!chosen)
+            return true;
+        // Read here first: a file that is no replay stays on this screen
+        // with its reason, rather than end anything.
+        const ReplayFileRead read = readReplayFile(chosen->path);
+        if (!read.replay) {
+            showReplays(std::wstring(read.error.begin(), read.error.end()));
+            return true;
+        }
+        replayToWatch_ = chosen->path;
+        request_ = Request::watchReplay;
+        guienv->clear();
+        return false;
+    }
+    case GUI_ID_REPLAY_DELETE:
+        if (const ReplayEntry* chosen = chosenReplay(guienv, replays_)) {
+            const std::string what = chosen->when + ", " + chosen->ground;
+            std::remove(chosen->path.c_str());
+            showReplays(L"Deleted the replay of " + std::wstring(what.begin(), what.end()) + L".");
+        }
         return true;
     case GUI_ID_CONTROLS:
         if (settings_) {

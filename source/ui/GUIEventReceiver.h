@@ -8,9 +8,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "settings/Bindings.h"
+#include "replay/ReplayFiles.h"
 #include "settings/Settings.h"
 
 namespace grallow {
@@ -21,6 +24,7 @@ public:
         none,
         rematch,    // the result screen's Rematch
         mainMenu,   // Main Menu, confirmed in a match
+        watchReplay,  // Watch on the Replays screen: takeReplayToWatch() names it
     };
 
     // True when the event was taken here and the engine must not pass it on.
@@ -35,6 +39,12 @@ public:
     void useSettings(Settings* settings) { settings_ = settings; }
     // Whether a setting changed since the last call.
     bool takeSettingsChanged() { return std::exchange(settingsChanged_, false); }
+    // Where the Replays screen finds the replays.
+    void useReplayFolder(std::string folder) { replayFolder_ = std::move(folder); }
+    std::string takeReplayToWatch() { return std::exchange(replayToWatch_, {}); }
+    // The Replays screen, saying `status` (why the last one could not be
+    // watched, say).
+    void showReplays(const std::wstring& status);
     Request request() const { return request_; }
     Request takeRequest() { return std::exchange(request_, Request::none); }
 
@@ -73,6 +83,9 @@ private:
     std::function<void()> clearScreen_;
     bool escapeHeld_ = false;
     std::optional<irr::s32> refocus_;
+    std::string replayFolder_;
+    std::vector<ReplayEntry> replays_;  // as the Replays screen lists them
+    std::string replayToWatch_;
 };
 
 // Plays music and effects at the settings' volumes (nothing when muted).

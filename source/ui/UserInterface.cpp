@@ -160,6 +160,7 @@ int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEn
     addTitle(guienv, startCaption, Rect(140, 100, 400, 132));
     addButton(guienv, Rect(10, 140, 110, 172), GUI_ID_EXHIBITION, L"Exhibition");
     addButton(guienv, Rect(10, 300, 110, 332), GUI_ID_FUN_MODES, L"For Fun");
+    addButton(guienv, Rect(10, 340, 110, 372), GUI_ID_REPLAYS, L"Replays");
     addButton(guienv, Rect(10, 380, 110, 412), GUI_ID_OPTIONS, L"Options");
     addButton(guienv, Rect(10, 420, 110, 452), GUI_ID_TRAINING, L"Credits");
     addButton(guienv, Rect(10, 460, 110, 492), GUI_ID_EXITLINUX, L"Quit To Linux");
@@ -236,6 +237,26 @@ void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironmen
              Rect(410, 500, 730, 550));
     addButton(guienv, Rect(570, 560, 670, 592), backId, L"Back");
     addButton(guienv, Rect(410, 560, 510, 592), GUI_ID_CONTROLS, L"Controls");
+}
+
+void UserInterface::loadReplays(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv,
+                                const std::vector<ReplayEntry>& entries, const std::wstring& status) {
+    useMenuFont(guienv, guienv->getSkin());
+    addMenuPicture(driver, guienv, menuPictureAt);
+    addTitle(guienv, L"Replays", Rect(410, 100, 730, 132));
+    gui::IGUIListBox* list = guienv->addListBox(Rect(410, 140, 870, 460), nullptr, GUI_ID_REPLAY_LIST, true);
+    for (const ReplayEntry& e : entries) {
+        const std::string line = e.when + "    " + e.ground + "    " + e.score;
+        list->addItem(std::wstring(line.begin(), line.end()).c_str());
+    }
+    if (!entries.empty())
+        list->setSelected(0);
+    gui::IGUIStaticText* said = guienv->addStaticText(status.c_str(), Rect(410, 470, 870, 510), false, true, nullptr,
+                                                      GUI_ID_REPLAY_STATUS, false);
+    said->setOverrideColor(video::SColor(230, 255, 255, 255));
+    addButton(guienv, Rect(410, 520, 510, 552), GUI_ID_REPLAY_WATCH, L"Watch");
+    addButton(guienv, Rect(540, 520, 640, 552), GUI_ID_REPLAY_DELETE, L"Delete");
+    addButton(guienv, Rect(670, 520, 770, 552), GUI_ID_BACK, L"Back");
 }
 
 void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Bindings& bindings,

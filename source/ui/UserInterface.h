@@ -10,6 +10,7 @@
 #include "match/Rules.h"
 #include <string>
 
+#include "replay/ReplayFiles.h"
 #include "settings/Bindings.h"
 #include "settings/Settings.h"
 
@@ -42,6 +43,10 @@ public:
     // The Controls screen: a button per binding showing its key or pad
     // button, and a line saying `status` (and, `inMatch`, that the match
     // plays on with its keys).
+    // The saved replays, newest first, to watch or delete; `status` says
+    // what became of the last try (or that there are none).
+    void loadReplays(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv,
+                     const std::vector<ReplayEntry>& entries, const std::wstring& status);
     void loadControls(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Bindings& bindings,
                       const std::wstring& status, bool inMatch = false);
     // The result screen's buttons: Rematch, Main Menu, Quit To Linux.

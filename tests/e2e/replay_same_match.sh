@@ -48,6 +48,20 @@ printf 'replay %s\nevents on\nrun 500000\n' "$replay" | "$sim" 2>"$E2E_OUT/repla
 diff "$played" "$simulated" >"$E2E_OUT/replay_sim_diff.txt" ||
   fail "the simulator's replay differs from the match: $(head -4 "$E2E_OUT/replay_sim_diff.txt" | tr '\n' '|')"
 
+# The start menu's Replays lists it; Return watches it; Escape leaves it.
+menu_log="$E2E_OUT/replay_menu.log"
+start_game "$game" --frame-log "$menu_log"
+click_at "$win" 60 356  # Replays
+screen="$E2E_OUT/replays_screen.png"
+wait_text "$win" "$screen" 460x40+410+140 "Street +Red [0-9]+ ?- ?[0-9]+ Blue" 7 ||
+  fail "the Replays screen does not list the replay: '$(read_text "$screen" 460x40+410+140 7)'"
+press_key "$win" Return
+wait_log "$win" "$menu_log" "^event kick_off" 30 || fail "Return on the list did not start the replay"
+press_key "$win" Escape
+wait_text "$win" "$screen" 100x32+10+140 "Exhib" || fail "Escape did not leave the replay for the start menu"
+click_at "$win" 60 476  # Quit To Linux
+wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after Quit To Linux was $exit_code"
+
 for bad in /dev/zero "$E2E_OUT" "$log"; do
   "$game" --replay "$bad" >/dev/null 2>"$E2E_OUT/replay_bad.txt"; code=$?
   [ "$code" = 2 ] || fail "--replay $bad exited with $code, not 2"

@@ -255,7 +255,7 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         {GUI_ID_EXHIBITION, true, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == CLASSIC && grallow::stadiumselect == 1; }},
         {GUI_ID_FUN_MODES, false, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == STREET && grallow::stadiumselect == 7; }},
         {GUI_ID_START_MATCH, false, [](IrrlichtDevice*, const Receiver&) { return grallow::startgame; }},
-        {GUI_ID_BACK, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 7; }},
+        {GUI_ID_BACK, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 8; }},
         {GUI_ID_TRAINING, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 3; }},
         {GUI_ID_EXITLINUX, true, [](IrrlichtDevice* d, const Receiver&) { return !d->run(); }, false},
         // Quit To Linux in a match asks first, as Main Menu does.

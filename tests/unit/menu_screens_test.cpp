@@ -84,6 +84,7 @@ std::vector<Element> startMenu() {
         {TEXT, -1, Rect(140, 100, 400, 132), L"Grallow by Vintrel"},
         {BUTTON, 102, Rect(10, 140, 110, 172), L"Exhibition"},
         {BUTTON, 113, Rect(10, 300, 110, 332), L"For Fun"},
+        {BUTTON, 144, Rect(10, 340, 110, 372), L"Replays"},
         {BUTTON, 125, Rect(10, 380, 110, 412), L"Options"},
         {BUTTON, 103, Rect(10, 420, 110, 452), L"Credits"},
         {BUTTON, 116, Rect(10, 460, 110, 492), L"Quit To Linux"},
