@@ -212,9 +212,22 @@ bool menuKeyEvent(gui::IGUIEnvironment* gui, const SEvent& event) {
     }
     switch (event.KeyInput.Key) {
     case KEY_UP:
-        return moveFocus(gui, -1);
-    case KEY_DOWN:
-        return moveFocus(gui, 1);
+    case KEY_DOWN: {
+        // A list on the screen itself (the replays) takes Up and Down to
+        // choose among its entries; past its first or last, the focus moves.
+        const int by = event.KeyInput.Key == KEY_UP ? -1 : 1;
+        gui::IGUIElement* control = focusedControl(focus);
+        if (control && control->getType() == gui::EGUIET_LIST_BOX) {
+            auto* list = static_cast<gui::IGUIListBox*>(control);
+            const s32 next = list->getSelected() + by;
+            if (next >= 0 && next < s32(list->getItemCount())) {
+                list->setSelected(next);
+                send(list, gui::EGET_LISTBOX_CHANGED);
+                return true;
+            }
+        }
+        return moveFocus(gui, by);
+    }
     // Left and Right step a list or a scroll bar; from a button they move
     // as Up and Down do, along a row of buttons (a question's answers).
     case KEY_LEFT:

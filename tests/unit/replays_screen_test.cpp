@@ -49,6 +49,13 @@ protected:
     }
     gui::IGUIListBox* list() { return static_cast<gui::IGUIListBox*>(element(GUI_ID_REPLAY_LIST, gui::EGUIET_LIST_BOX)); }
     std::wstring status() { return element(GUI_ID_REPLAY_STATUS, gui::EGUIET_STATIC_TEXT)->getText(); }
+    void key(EKEY_CODE k) {
+        SEvent e{};
+        e.EventType = EET_KEY_INPUT_EVENT;
+        e.KeyInput.Key = k;
+        e.KeyInput.PressedDown = true;
+        receiver.OnEvent(e);
+    }
     void click(s32 id) {
         gui::IGUIElement* button = element(id, gui::EGUIET_BUTTON);
         ASSERT_NE(button, nullptr) << id;
@@ -71,6 +78,15 @@ TEST_F(ReplaysScreen, ListsWatchesRefusesAndDeletes) {
     EXPECT_NE(std::wstring(list()->getListItem(0)).find(L"Street    Red 3 - 1 Blue"), std::wstring::npos);
     EXPECT_NE(std::wstring(list()->getListItem(1)).find(L"Stadium 1    Red 0 - 2 Blue"), std::wstring::npos);
     EXPECT_EQ(list()->getSelected(), 0);
+    // Up and Down choose among the replays; past the last, the focus moves on.
+    gui::IGUIEnvironment* gui = sim.device()->getGUIEnvironment();
+    ASSERT_EQ(gui->getFocus(), list());
+    key(KEY_DOWN);
+    EXPECT_EQ(list()->getSelected(), 1);
+    key(KEY_DOWN);
+    EXPECT_EQ(list()->getSelected(), 1);
+    EXPECT_NE(gui->getFocus(), list());
+    list()->setSelected(0);
 
     // The newest is cut short: its reason shows, and the screen stays.
     click(GUI_ID_REPLAY_WATCH);
