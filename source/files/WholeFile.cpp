@@ -113,8 +113,13 @@ WholeRead readWhole(const std::string& path, std::size_t mostBytes) {
 }
 
 std::optional<std::string> replaceWhole(const std::string& target, const std::string& text) {
+    // A device, a FIFO or a folder in the file's place is not the game's to
+    // replace (a renamed file over /dev/null would break the system).
     struct stat oldStat;
-    const bool hadFile = ::stat(target.c_str(), &oldStat) == 0 && S_ISREG(oldStat.st_mode);
+    const bool exists = ::lstat(target.c_str(), &oldStat) == 0;
+    if (exists && !S_ISREG(oldStat.st_mode))
+        return target + " is not a regular file; it is left as it is";
+    const bool hadFile = exists;
 
     // The text goes to a file beside the old one, with a name no other game
     // uses, and is renamed over it once it is whole and on disk: whenever

@@ -34,7 +34,8 @@ WholeRead readWhole(const std::string& path, std::size_t mostBytes);
 
 // Writes `text` to a new file beside `target` and renames it over `target`
 // once it is whole and on disk, keeping the old file's permissions.  The
-// folder must exist.  Returns what went wrong, if anything; then the old
+// folder must exist; anything but a regular file at `target` (a device, a
+// FIFO, a folder, a link) is refused and left alone.  Returns what went wrong, if anything; then the old
 // file is as it was.
 std::optional<std::string> replaceWhole(const std::string& target, const std::string& text);
 

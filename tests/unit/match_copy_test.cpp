@@ -101,15 +101,19 @@ TEST_P(WholeMatch, ARecordedMatchReplaysTheSame) {
     std::string watch = "events on\n";
     for (int second = 0; second < 90; ++second)
         watch += "run 1000\ndump\n";
-    {
-        std::ostringstream recorded;
-        sim::Simulator recorder(recorded);
-        std::istringstream in(GetParam().script + "record " + file + "\n" + watch);
-        ASSERT_EQ(recorder.run(in), 0);
-        script("replay " + file + "\n" + watch);
-        EXPECT_EQ(out.str(), recorded.str());
-        EXPECT_NE(out.str().find("event kick_off"), std::string::npos);
-    }
+    // One simulator at a time: the newest one hears the sounds.
+    auto runAlone = [](const std::string& text) {
+        std::ostringstream said;
+        sim::Simulator alone(said);
+        std::istringstream in(text);
+        EXPECT_EQ(alone.run(in), 0) << text.substr(0, 200);
+        return said.str();
+    };
+    const std::string recorded = runAlone(GetParam().script + "record " + file + "\n" + watch);
+    const std::string replayed = runAlone("replay " + file + "\n" + watch);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_NE(replayed.find("event kick_off"), std::string::npos);
+    EXPECT_NE(replayed.find("dekme.wav"), std::string::npos);  // the kicks were heard in both
 
     // Changed commands part from the recording: the replay says where.
     ReplayFileRead read = readReplayFile(file);

@@ -42,6 +42,8 @@ std::string snapshot(const fs::path& p) {
             list += " " + e.path().filename().string();
         return list;
     }
+    if (fs::is_fifo(p))
+        return "fifo";
     return fs::exists(p) ? "file: " + test::bytesOf<std::string>(p) : "nothing";
 }
 
@@ -243,6 +245,11 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAndNoTemporary) {
          [](const fs::path& d) {
              fs::create_directories(d / "settings.ini");
              writeBytes(d / "settings.ini" / "inside", "kept");
+             return d / "settings.ini";
+         }},
+        {"a FIFO at the path",
+         [](const fs::path& d) {
+             EXPECT_EQ(::mkfifo((d / "settings.ini").c_str(), 0600), 0);
              return d / "settings.ini";
          }},
         {"a read-only folder",
