@@ -87,7 +87,8 @@ void ReplayFileSize(benchmark::State& state) {
 BENCHMARK(ReplayFileSize)->Iterations(3);
 
 // Back ten seconds from the middle of a watched replay: a copy restored and
-// up to two seconds of ticks played again.
+// the ticks from it played again, `state.range(0)` of them (copies lie two
+// seconds, 125 ticks, apart).
 void ReplayBackTenSeconds(benchmark::State& state) {
     const grallow::Replay r = recordedMatch();
     grallow::Match m;
@@ -96,8 +97,8 @@ void ReplayBackTenSeconds(benchmark::State& state) {
     grallow::MyEventReceiver receiver;
     grallow::KeyboardController keyboard(receiver);
     grallow::ReplayViewer viewer(r, m, keyboard);
-    while (m.ticks < 600000 / grallow::tickMs)
-        viewer.play(grallow::tickMs * grallow::maxTicksPerFrame);
+    while (m.ticks < 600000 / grallow::tickMs + std::uint32_t(state.range(0)))
+        viewer.play(grallow::tickMs);
     const grallow::Match here = m;
     for (auto _ : state) {
         viewer.back();
@@ -106,6 +107,6 @@ void ReplayBackTenSeconds(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(ReplayBackTenSeconds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplayBackTenSeconds)->Arg(0)->Arg(62)->Arg(124)->Unit(benchmark::kMicrosecond);
 
 } // namespace
