@@ -47,7 +47,7 @@ click_at "$win" 650 236
 click_at "$win" 650 326
 click_at "$win" 300 700  # away from the list: a focused list is drawn highlighted
 wait_text "$win" "$options" 160x32+570+220 "10 ?min" 7 || fail "picking halves of 10 minutes did not show it"
-click_at "$win" 620 536  # Back
+click_at "$win" 620 576  # Back
 wait_text "$win" "$E2E_OUT/options_back.png" 100x32+10+460 "Quit To Linux" 7 || fail "Back did not return to the start menu"
 click_at "$win" 60 476  # Quit To Linux
 wait_exit "$pid"; code=$exit_code
