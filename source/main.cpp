@@ -471,6 +471,7 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
     u32 last = timer->getTime();
     Request next = Request::mainMenu;
     const auto pressed = [&](EKEY_CODE key) { return s.receiver.WasKeyPressed(key); };
+    u32 noGoalUntil = 0;
     while (!stopSignalled() && device->run()) {
         if (!device->isWindowActive()) {
             gameTime.hold();
@@ -487,8 +488,9 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
             viewer.speed = viewer.speed == ReplaySpeed::slow ? ReplaySpeed::normal : ReplaySpeed::slow;
         if (pressed(KEY_KEY_B))
             viewer.back();
-        if (pressed(KEY_KEY_N))
-            viewer.nextGoal();
+        // N with no goal left ahead stays put, and says so for a moment.
+        if (pressed(KEY_KEY_N) && !viewer.nextGoal())
+            noGoalUntil = timer->getRealTime() + 2000;
         const bool quit = keyboard.quitPressed(), leave = pressed(KEY_ESCAPE);
         const u32 now = timer->getTime();
         viewer.play((now - last) * s.options.speed);
@@ -516,7 +518,9 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
             next = showResult(s, *match);
             break;
         }
-        line->setText(replayLine(viewer).c_str());
+        const std::wstring said =
+            timer->getRealTime() < noGoalUntil ? L"REPLAY   No goal left ahead" : replayLine(viewer);
+        line->setText(said.c_str());
         drawFrame(*match);
         updateCaption(*match, driver->getFPS());
         s.frameLog.frame();
