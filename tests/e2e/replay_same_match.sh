@@ -51,8 +51,10 @@ diff "$played" "$simulated" >"$E2E_OUT/replay_sim_diff.txt" ||
 # The start menu's Replays lists it; Return watches it; Escape leaves it.
 menu_log="$E2E_OUT/replay_menu.log"
 start_game "$game" --frame-log "$menu_log"
-click_at "$win" 60 356  # Replays
 screen="$E2E_OUT/replays_screen.png"
+wait_text "$win" "$screen" 100x32+10+140 "Exhib" 7 || fail "the start menu did not come"
+click_at "$win" 60 356  # Replays
+wait_title "$win" "Replays" || fail "Replays did not open the Replays screen"
 wait_text "$win" "$screen" 460x40+410+140 "Street +Red [0-9]+ ?- ?[0-9]+ Blue" 7 ||
   fail "the Replays screen does not list the replay: '$(read_text "$screen" 460x40+410+140 7)'"
 press_key "$win" Return
