@@ -269,6 +269,18 @@ bool showGoalReplay(Session& s, ShownMatch& m, GoalReplayShow& show) {
     return true;
 }
 
+// While the window is not active, game time stands still and the frame
+// plays and draws nothing; true then.
+bool heldWhileInactive(GameTime& gameTime) {
+    if (device->isWindowActive()) {
+        gameTime.resume();
+        return false;
+    }
+    gameTime.hold();
+    device->yield();
+    return true;
+}
+
 // The match's replay goes whole into the replays' folder, named by when it
 // ended, its ground and its score.
 void keepReplay(Session& s, const Replay& r, const Match& m) {
@@ -358,12 +370,8 @@ Request playMatch(Session& s) {
     bool matchDrawn = false;
     Request next = Request::none;
     while (!stopSignalled() && device->run()) {
-        if (!device->isWindowActive()) {
-            gameTime.hold();
-            device->yield();
+        if (heldWhileInactive(gameTime))
             continue;
-        }
-        gameTime.resume();
         updatePads(s);
         // While a goal shows again no tick is played, and the time it takes
         // is none of the match's.
@@ -454,10 +462,6 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
     const ReplaySetup& setup = r.setup;
     std::unique_ptr<ShownMatch> match = buildMatch(device, setup.mode, setup.ground, setup.rules);
     applySetup(*match, setup);
-    for (int i = 0; i < match->pn; ++i) {
-        match->previous.t1[i] = match->t1players[i].getPosition();
-        match->previous.t2[i] = match->t2players[i].getPosition();
-    }
     match->state.camera = s.settings.cameraView;
     sound::Sound* ambience = startMatchSounds();
     KeyboardController keyboard(s.receiver, s.settings.bindings.solo);
@@ -473,12 +477,8 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
     const auto pressed = [&](EKEY_CODE key) { return s.receiver.WasKeyPressed(key); };
     u32 noGoalUntil = 0;
     while (!stopSignalled() && device->run()) {
-        if (!device->isWindowActive()) {
-            gameTime.hold();
-            device->yield();
+        if (heldWhileInactive(gameTime))
             continue;
-        }
-        gameTime.resume();
         updatePads(s);
         if (pressed(KEY_SPACE))
             viewer.paused = !viewer.paused;

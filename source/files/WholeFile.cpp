@@ -43,6 +43,26 @@ std::string oneLine(std::string s) {
     return s;
 }
 
+namespace {
+
+std::string underFolder(const char* folder, const std::string& rest) {
+    std::string path = folder;
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return path + "/" + rest;
+}
+
+} // namespace
+
+// A relative folder would put the file wherever the game happened to start.
+std::string xdgPath(const char* xdg, const char* home, const char* homeFolder, const char* rest) {
+    if (xdg && xdg[0] == '/')
+        return underFolder(xdg, rest);
+    if (home && home[0] == '/')
+        return underFolder(home, std::string(homeFolder) + "/" + rest);
+    return "";
+}
+
 std::string errnoText() { return std::strerror(errno); }
 
 bool makeFolder(const std::string& folder, std::string& error) {

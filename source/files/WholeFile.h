@@ -12,6 +12,11 @@ namespace grallow::files {
 // from a path.
 std::string oneLine(std::string s);
 
+// `rest` under the folder an XDG variable names (`xdg`) when that is an
+// absolute path, else under `homeFolder` in `home` (".config" for
+// XDG_CONFIG_HOME); "" when neither gives one.  Either may be null.
+std::string xdgPath(const char* xdg, const char* home, const char* homeFolder, const char* rest);
+
 // strerror(errno).
 std::string errnoText();
 

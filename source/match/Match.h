@@ -142,6 +142,18 @@ struct Match {
     void note(MatchEvent::Kind kind, int team) { events.push_back({kind, team, ticks}); }
 };
 
+// The match's moving parts as they stand now.
+inline Snapshot snapshotOf(const Match& m) {
+    Snapshot shot;
+    for (int i = 0; i < m.pn; ++i) {
+        shot.t1[i] = m.t1players[i].getPosition();
+        shot.t2[i] = m.t2players[i].getPosition();
+    }
+    shot.ball = m.ball.position;
+    shot.camera = m.camera;
+    return shot;
+}
+
 // Where the two teams take turns, tick by tick, the team whose turn it is
 // in this tick: 1 on even ticks, 2 on odd ones.
 inline int teamInTurn(const Match& m) { return 1 + int(m.ticks % 2); }

@@ -33,8 +33,10 @@ void applySetup(Match& m, const ReplaySetup& setup) {
         if (setup.computer[team] > 0)
             m.keepers[team].rushWithin = cpu::settingsOf(cpu::Level(setup.computer[team] - 1)).keeperRushWithin;
     m.firstKickOff = setup.firstKickOff;
-    if (setup.firstKickOff != 1)
+    if (setup.firstKickOff != 1) {
         layOutKickOff(m, setup.firstKickOff);
+        m.previous = snapshotOf(m);
+    }
 }
 
 } // namespace grallow

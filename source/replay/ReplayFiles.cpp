@@ -14,13 +14,6 @@ namespace grallow {
 
 namespace {
 
-std::string underFolder(const char* folder, const char* rest) {
-    std::string path = folder;
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    return path + "/" + rest;
-}
-
 bool isReplayName(const std::string& name) { return entryOf("", name).has_value(); }
 
 std::vector<std::string> replayNames(const std::string& folder) {
@@ -40,13 +33,8 @@ std::vector<std::string> replayNames(const std::string& folder) {
 
 } // namespace
 
-// A relative folder would put the files wherever the game happened to start.
 std::string replayFolder(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome && xdgDataHome[0] == '/')
-        return underFolder(xdgDataHome, "grallow/replays");
-    if (home && home[0] == '/')
-        return underFolder(home, ".local/share/grallow/replays");
-    return "";
+    return files::xdgPath(xdgDataHome, home, ".local/share", "grallow/replays");
 }
 
 std::string replayFolderFromEnvironment() { return replayFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }

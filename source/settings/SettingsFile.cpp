@@ -23,13 +23,6 @@ constexpr std::size_t mostBytes = 64 * 1024;
 // Problems named in the message; the rest are counted, to keep it one line.
 constexpr std::size_t mostNamed = 3;
 
-std::string underFolder(const char* folder, const char* rest) {
-    std::string path = folder;
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    return path + "/" + rest;
-}
-
 SettingsRead unread(const std::string& path, const std::string& what) {
     SettingsRead read;
     read.problems.push_back({"", what});
@@ -48,13 +41,8 @@ std::string describe(const std::string& path, const std::vector<SettingsProblem>
 
 } // namespace
 
-// A relative folder would put the file wherever the game happened to start.
 std::string settingsPath(const char* xdgConfigHome, const char* home) {
-    if (xdgConfigHome && xdgConfigHome[0] == '/')
-        return underFolder(xdgConfigHome, "grallow/settings.ini");
-    if (home && home[0] == '/')
-        return underFolder(home, ".config/grallow/settings.ini");
-    return "";
+    return files::xdgPath(xdgConfigHome, home, ".config", "grallow/settings.ini");
 }
 
 std::string settingsPathFromEnvironment() { return settingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }

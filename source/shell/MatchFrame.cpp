@@ -16,17 +16,6 @@ using namespace irr;
 
 namespace {
 
-Snapshot snapshot(const Match& m) {
-    Snapshot shot;
-    for (int i = 0; i < m.pn; ++i) {
-        shot.t1[i] = m.t1players[i].getPosition();
-        shot.t2[i] = m.t2players[i].getPosition();
-    }
-    shot.ball = m.ball.position;
-    shot.camera = m.camera;
-    return shot;
-}
-
 // Between the last two ticks; a jump (a restart's layout, a goal) is shown
 // where it lands, not slid across the pitch.
 core::vector3df between(const core::vector3df& before, const core::vector3df& after, f32 part) {
@@ -65,7 +54,7 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
     if (due > maxTicksPerFrame)
         due = maxTicksPerFrame;
     for (u32 i = 0; i < due; ++i) {
-        m.previous = snapshot(m);
+        m.previous = snapshotOf(m);
         for (int team = 0; team < 2; ++team)
             m.commands[team] = controls.teams[team]->command();
         m.cameraKey = controls.keyboard->camera();
@@ -85,7 +74,7 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
 void writeScene(ShownMatch& m) {
     MatchScene& sc = m.scene;
     const f32 part = f32(m.pendingMs) / f32(tickMs);
-    const Snapshot now = snapshot(m);
+    const Snapshot now = snapshotOf(m);
     for (int i = 0; i < m.pn; ++i) {
         showPlayer(sc.t1nodes[i], sc.t1loops[i], sc.t1labelNodes[i], m.t1players[i], m.playernames[i],
                    between(m.previous.t1[i], now.t1[i], part));

@@ -74,12 +74,7 @@ void setUpMatch(Match& m, gamemode mode, unsigned stadiumselect, Rules rules) {
     s.node2Position2 = m.t2players[s.selectedplayer2].getPosition();
     m.ballPathStart = m.ball.position;
     m.camera = CameraView{};
-    for (int i = 0; i < m.pn; ++i) {
-        m.previous.t1[i] = m.t1players[i].getPosition();
-        m.previous.t2[i] = m.t2players[i].getPosition();
-    }
-    m.previous.ball = m.ball.position;
-    m.previous.camera = m.camera;
+    m.previous = snapshotOf(m);
 }
 
 std::unique_ptr<ShownMatch> buildMatch(IrrlichtDevice* device, gamemode mode, unsigned stadiumselect, Rules rules) {

@@ -73,13 +73,7 @@ void ReplayViewer::restoreTo(std::uint32_t tick) {
     match_.hashes.clear();
     match_.sounds.clear();
     // The picture jumps: nothing is drawn sliding from where it was.
-    match_.previous = {};
-    for (int i = 0; i < match_.pn; ++i) {
-        match_.previous.t1[i] = match_.t1players[i].getPosition();
-        match_.previous.t2[i] = match_.t2players[i].getPosition();
-    }
-    match_.previous.ball = match_.ball.position;
-    match_.previous.camera = match_.camera;
+    match_.previous = snapshotOf(match_);
 }
 
 void ReplayViewer::back() {

@@ -115,10 +115,20 @@ bool moveFocus(gui::IGUIEnvironment* gui, int by) {
 }
 
 // A list stops at its first and last entries rather than wrapping, as the
-// engine's own list keys do.
+// engine's own list keys do.  A list on the screen itself (not a drop-down)
+// answers false there, for the focus to move on.
 bool step(gui::IGUIElement* control, int by) {
     if (!control)
         return false;
+    if (control->getType() == gui::EGUIET_LIST_BOX) {
+        auto* list = static_cast<gui::IGUIListBox*>(control);
+        const s32 next = list->getSelected() + by;
+        if (next < 0 || next >= s32(list->getItemCount()))
+            return false;
+        list->setSelected(next);
+        send(list, gui::EGET_LISTBOX_CHANGED);
+        return true;
+    }
     if (control->getType() == gui::EGUIET_COMBO_BOX) {
         auto* list = static_cast<gui::IGUIComboBox*>(control);
         const s32 next = list->getSelected() + by;
@@ -217,15 +227,8 @@ bool menuKeyEvent(gui::IGUIEnvironment* gui, const SEvent& event) {
         // choose among its entries; past its first or last, the focus moves.
         const int by = event.KeyInput.Key == KEY_UP ? -1 : 1;
         gui::IGUIElement* control = focusedControl(focus);
-        if (control && control->getType() == gui::EGUIET_LIST_BOX) {
-            auto* list = static_cast<gui::IGUIListBox*>(control);
-            const s32 next = list->getSelected() + by;
-            if (next >= 0 && next < s32(list->getItemCount())) {
-                list->setSelected(next);
-                send(list, gui::EGET_LISTBOX_CHANGED);
-                return true;
-            }
-        }
+        if (control && control->getType() == gui::EGUIET_LIST_BOX && step(control, by))
+            return true;
         return moveFocus(gui, by);
     }
     // Left and Right step a list or a scroll bar; from a button they move

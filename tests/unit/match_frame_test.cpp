@@ -70,7 +70,6 @@ TEST_F(SimTest, TickWritesTheWorkingCopiesBack) {
     grallow::MatchState& s = state();
     // A function that moves the working copies moves the players and the
     // ball at the tick's end.
-    grallow::MatchScene& sc = match().scene;
     s.nodePosition = core::vector3df(1, 2, 3);
     match().ball.position = core::vector3df(50, 0, 60);
     run("ticks 1");

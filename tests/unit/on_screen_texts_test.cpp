@@ -31,7 +31,6 @@ const grallow::OutlinedLabel* drawnName(scene::ITextSceneNode* node) {
 TEST_F(TextsTest, OnlyTheSelectedPlayersCarryNames) {
     run("frames 1");
     const grallow::ShownMatch& m = match();
-    const grallow::MatchScene& sc = m.scene;
     for (int i = 0; i < 11; ++i) {
         EXPECT_STREQ(m.playernames[i].getText(), i == 0 ? m.namearray1[0] : L"") << i;
         EXPECT_STREQ(m.playernames2[i].getText(), i == 0 ? m.namearray2[0] : L"") << i;

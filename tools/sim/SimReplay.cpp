@@ -60,10 +60,6 @@ void Simulator::replay(const std::vector<std::string>& words) {
     seed_ = s.seed;
     grallow::ShownMatch& m = match();
     grallow::applySetup(m, s);
-    for (int i = 0; i < m.pn; ++i) {
-        m.previous.t1[i] = m.t1players[i].getPosition();
-        m.previous.t2[i] = m.t2players[i].getPosition();
-    }
     feed_ = std::make_unique<grallow::ReplayFeed>(*replay_, m);
 }
 

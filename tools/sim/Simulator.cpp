@@ -337,10 +337,7 @@ void Simulator::kickOff(const std::vector<std::string>& words) {
         throw ScriptError("'kickoff' must come before the match's first tick");
     m.firstKickOff = words[1] == "t1" ? 1 : 2;
     grallow::layOutKickOff(m, m.firstKickOff);
-    for (int i = 0; i < m.pn; ++i) {
-        m.previous.t1[i] = m.t1players[i].getPosition();
-        m.previous.t2[i] = m.t2players[i].getPosition();
-    }
+    m.previous = grallow::snapshotOf(m);
 }
 
 // rematch: the match ends and a new one starts on the same choices, its
