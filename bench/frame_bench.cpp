@@ -54,9 +54,9 @@ const std::string streetThrowIn = "mode street\nset goalguard false\nplace t1 0 
                                   "place ball 700 0 30\nframes 1\nkey KEY_KEY_S down\nframes 1\n"
                                   "key KEY_KEY_S up\nrun 600\nexpect state.upthrowinguard == true\n";
 // A goal for team 1: its players celebrate for three or four seconds.
-const std::string goal = "set goalguard false\nplace ball 0 0 2100\nframes 1\nexpect state.t1scored == true\n";
+const std::string goal = "set goalguard false\nplace ball 0 0 2100\nframes 1\nexpect state.t1scored() == true\n";
 const std::string streetGoal =
-    "mode street\nset goalguard false\nplace ball 0 0 900\nframes 1\nexpect state.t1scored == true\n";
+    "mode street\nset goalguard false\nplace ball 0 0 900\nframes 1\nexpect state.t1scored() == true\n";
 
 void BM_ClassicOpenPlay(benchmark::State& state) { frames(state, classicPlay); }
 void BM_StreetOpenPlay(benchmark::State& state) { frames(state, streetPlay); }

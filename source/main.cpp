@@ -284,7 +284,7 @@ bool heldWhileInactive(GameTime& gameTime) {
 // The match's replay goes whole into the replays' folder, named by when it
 // ended, its ground and its score.
 void keepReplay(Session& s, const Replay& r, const Match& m) {
-    const std::string name = replayFileName(std::time(nullptr), m.ground, m.state.t2score, m.state.t1score);
+    const std::string name = replayFileName(std::time(nullptr), m.ground, m.state.t2score(), m.state.t1score());
     const std::optional<std::string> problem = saveReplay(s.replayFolder, name, r);
     if (problem && !std::exchange(s.replayWarned, true))
         std::fprintf(stderr, "%s\n", problem->c_str());
@@ -401,7 +401,7 @@ Request playMatch(Session& s) {
                 goalReplay.poses = poses.before(e.tick);
                 goalReplay.due = !goalReplay.poses.empty();
             }
-        if (goalReplay.due && !match->state.t1scored && !match->state.t2scored) {
+        if (goalReplay.due && !match->state.t1scored() && !match->state.t2scored()) {
             goalReplay.due = false;
             goalReplay.showing = true;
             goalReplay.startedAt = timer->getTime();

@@ -3,11 +3,11 @@
 namespace grallow {
 
 Pad remapKeys(Pad p, const MatchState& s) {
-    if (s.upthrowinguard || s.upleftcorner || s.uprightcorner)
+    if (s.upthrowinguard || s.upleftcorner() || s.uprightcorner())
         p = {p.down, p.up, p.right, p.left};
-    if (s.leftout)
+    if (s.leftout())
         p = {p.left, p.right, p.down, p.up};
-    if (s.rightout)
+    if (s.rightout())
         p = {p.right, p.left, p.up, p.down};
     return p;
 }

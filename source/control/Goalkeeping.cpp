@@ -75,8 +75,8 @@ void hold(Match& m, Side& side, int keeper) {
     k->facingangle = side.attackAngle;
     k->setRotation(core::vector3df(0, f32(k->facingangle), 0));
     giveBallAtFeet(m, side, keeper);
-    m.keepers[side.team - 1].inHands = keeper;
-    m.keepers[side.team - 1].inHandsSince = m.state.now;
+    m.state.teams[side.team - 1].keeper.inHands = keeper;
+    m.state.teams[side.team - 1].keeper.inHandsSince = m.state.now;
 }
 
 // Off the keeper's hands and wide of the near post: it crosses the end line
@@ -171,7 +171,7 @@ void stepToward(Match& m, const Side& side, int keeper, const std::optional<core
     if (way.getLength() > step)
         way.setLength(step);
     at += way;
-    m.keepers[side.team - 1].placed = at;
+    m.state.teams[side.team - 1].keeper.placed = at;
     k->setPosition(at);
     side.labels[keeper].setPosition(core::vector3df(at.X, 120, at.Z));
 }
@@ -197,7 +197,7 @@ bool keep(Match& m, Side& side) {
     // Nobody keeps goal while a person steers the one who would.
     const int chosen = goalkeeper(m, side);
     const int keeper = chosen == side.selected ? -1 : chosen;
-    KeeperState& ks = m.keepers[side.team - 1];
+    KeeperState& ks = m.state.teams[side.team - 1].keeper;
     // He goes on from where he went in the last tick, if he was meeting
     // the ball then.
     std::optional<core::vector3df> from = std::exchange(ks.placed, std::nullopt);
@@ -270,7 +270,7 @@ bool keep(Match& m, Side& side) {
 
 void keepersHands(Match& m) {
     for (int team = 1; team <= 2; ++team) {
-        KeeperState& ks = m.keepers[team - 1];
+        KeeperState& ks = m.state.teams[team - 1].keeper;
         const Side side = teamSide(m, team);
         if (ks.kickedFrom && (!m.ball.flying || m.ball.position.getDistanceFrom(*ks.kickedFrom) >= handsClearance))
             ks.kickedFrom.reset();
@@ -289,7 +289,7 @@ void keepersHands(Match& m) {
 
 void keepersKicked(Match& m) {
     for (int team = 1; team <= 2; ++team) {
-        KeeperState& ks = m.keepers[team - 1];
+        KeeperState& ks = m.state.teams[team - 1].keeper;
         if (ks.inHands < 0 || teamSide(m, team).players[ks.inHands].hasball)
             continue;
         ks.inHands = -1;
@@ -299,12 +299,12 @@ void keepersKicked(Match& m) {
 }
 
 bool mayTakeFreeBall(const Match& m, int team) {
-    const std::optional<core::vector3df>& from = m.keepers[2 - team].kickedFrom;
+    const std::optional<core::vector3df>& from = m.state.teams[2 - team].keeper.kickedFrom;
     return !from || !m.ball.flying || m.ball.position.getDistanceFrom(*from) >= handsClearance;
 }
 
 bool inKeepersHands(const Match& m, int team, int player) {
-    const int held = m.keepers[team - 1].inHands;
+    const int held = m.state.teams[team - 1].keeper.inHands;
     return held >= 0 && held == player;
 }
 

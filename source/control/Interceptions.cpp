@@ -28,7 +28,7 @@ constexpr f32 blockedShare = 0.5f, bounceLeast = 120, bounceMore = 200;
 // The players who can cut the ball out: neither the one the side steers nor
 // its keeper, nor anyone while the side is still off balance.
 bool cuts(const Match& m, const Side& side, int i, int keeper) {
-    return i != side.selected && i != keeper && m.state.now >= m.slides[side.team - 1].recoverUntil;
+    return i != side.selected && i != keeper && m.state.now >= m.state.teams[side.team - 1].slide.recoverUntil;
 }
 
 // The side's player who first meets the path from a to b within `reach`:

@@ -32,8 +32,8 @@ bool tryTake(Match& m, Side side) {
 } // namespace
 
 bool restartPending(const MatchState& s) {
-    return s.upthrowinguard || s.leftout || s.rightout || s.upleftcorner || s.uprightcorner ||
-           s.downthrowinguard || s.downleftcorner || s.downrightcorner;
+    return s.upthrowinguard || s.leftout() || s.rightout() || s.upleftcorner() || s.uprightcorner() ||
+           s.downthrowinguard || s.downleftcorner() || s.downrightcorner();
 }
 
 void giveBallAtFeet(Match& m, Side& side, int player) {

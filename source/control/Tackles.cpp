@@ -80,7 +80,7 @@ f32 bentHeading(f32 heading, const core::vector3df& at, const core::vector3df& b
 } // namespace
 
 void knockOffBalance(Match& m, int team) {
-    SlideState& beaten = m.slides[team - 1];
+    SlideState& beaten = m.state.teams[team - 1].slide;
     beaten.recoverUntil = std::max(beaten.recoverUntil, m.state.now + beatenMs);
 }
 
@@ -118,7 +118,7 @@ void tackleAtOnce(Match& m, Side& side) {
 }
 
 void startSlide(Match& m, Side& side) {
-    SlideState& slide = m.slides[side.team - 1];
+    SlideState& slide = m.state.teams[side.team - 1].slide;
     if (restartPending(m.state) || slide.sliding() || m.state.now < slide.recoverUntil)
         return;
     slide.slider = side.selected;
@@ -139,7 +139,7 @@ void slideOn(Match& m) {
     f32 won[2] = {-1, -1};
     for (int team = 1; team <= 2; ++team) {
         Side side = teamSide(m, team);
-        SlideState& slide = m.slides[team - 1];
+        SlideState& slide = m.state.teams[team - 1].slide;
         if (!slide.sliding())
             continue;
         // A change of player (a pass to him, a restart) ends the slide.
@@ -162,7 +162,7 @@ void slideOn(Match& m) {
     else if (won[1] >= 0)
         winner = 2;
     for (int team = 1; team <= 2; ++team) {
-        SlideState& slide = m.slides[team - 1];
+        SlideState& slide = m.state.teams[team - 1].slide;
         if (!slide.sliding())
             continue;
         Side side = teamSide(m, team);
@@ -184,7 +184,7 @@ void slideOn(Match& m) {
 
 void holdSliders(Match& m) {
     for (int team = 1; team <= 2; ++team) {
-        const SlideState& slide = m.slides[team - 1];
+        const SlideState& slide = m.state.teams[team - 1].slide;
         if (slide.sliding() || m.state.now < slide.downUntil)
             m.commands[team - 1] = {};
     }

@@ -57,7 +57,7 @@ TeamCommand CpuPlayer::think(const Match& m, u32 now) {
         wanted_ = Button::none;
         // After a goal the camera shows the scorer: the kick-off waits until
         // it is back on the play, so that nobody misses the first seconds.
-        if (s.goalguard && (s.t1scored || s.t2scored)) {
+        if (s.goalguard && (s.t1scored() || s.t2scored())) {
             restartAt_.reset();
             return in;
         }

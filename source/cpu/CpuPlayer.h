@@ -81,7 +81,7 @@ public:
     // Its level also sets how its side's keeper plays.
     CpuController(Match& m, int team, std::uint64_t seed, CpuSettings settings = {})
         : match_(m), player_(team, seed, settings) {
-        m.keepers[team - 1].rushWithin = settings.keeperRushWithin;
+        m.state.teams[team - 1].keeper.rushWithin = settings.keeperRushWithin;
     }
     // The tick about to run is one tick past the last (`then` is set
     // before the first tick too).

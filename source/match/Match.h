@@ -19,13 +19,9 @@
 #include "match/MatchStats.h"
 #include "match/Rules.h"
 #include "pitch/GameMode.h"
-#include "pitch/NameLabel.h"
-#include "pitch/Player.h"
 #include "pitch/Stadium.h"
 
 namespace grallow {
-
-inline constexpr int maxPlayers = 11;
 
 // The match advances in ticks of this many milliseconds of match time,
 // whatever the frame rate: about sixty a second.
@@ -37,39 +33,10 @@ struct CameraView {
     irr::core::vector3df target{0, 0, 100};
 };
 
-// A team's slide tackles under the full rules: the slide under way, and
-// how long its tackler must wait (and lies down, after a miss).
-struct SlideState {
-    int slider = -1;           // the sliding player, or -1
-    irr::f32 heading = 0;      // the way he slides, in degrees
-    bool fromBehind = false;   // he started in the holder's back
-    bool blind = false;        // he started with the ball out of his reach
-    irr::u32 endsAt = 0;       // match time the slide ends
-    irr::u32 downUntil = 0;    // the tackler can neither run nor tackle before
-    irr::u32 recoverUntil = 0; // nor tackle before
-    bool sliding() const { return slider >= 0; }
-};
-
-// A keeper's answer to a shot at his goal under the full rules.
-struct KeeperState {
-    irr::u32 downUntil = 0;  // after a dive he lies down until then
-    int inHands = -1;        // the player holding the ball after a save, or -1
-    irr::u32 inHandsSince = 0;
-    // Where he went to meet the ball in the last tick: while it threatens,
-    // he goes on from there, whatever his team's positioning asked.
-    std::optional<irr::core::vector3df> placed;
-    int keeper = -1;  // who kept goal in the last tick
-    // Where his last kick out of his hands left them, while it is close.
-    std::optional<irr::core::vector3df> kickedFrom;
-    // How near his line a loose ball in front of his goal draws him to rush
-    // at it.  The computer's level sets it for the side it plays.
-    irr::f32 rushWithin = 300;
-};
-
 // Everything that moves, as it stood after a tick: drawing shows a moment
 // between the last two.
 struct Snapshot {
-    irr::core::vector3df t1[maxPlayers], t2[maxPlayers];
+    irr::core::vector3df players[2][maxPlayers];  // team 1's, then team 2's
     irr::core::vector3df ball;
     CameraView camera;
 };
@@ -90,14 +57,6 @@ struct Match {
     unsigned ground = 1;  // the catalogue id of the ground
     int pn = 0;           // players per team
     Stadium stat;
-    Player t1players[maxPlayers];
-    Player t2players[maxPlayers];
-    // The squads' fixed names, and the name each player carries over his
-    // head (only the selected ones carry one).
-    const wchar_t* namearray1[maxPlayers] = {};
-    const wchar_t* namearray2[maxPlayers] = {};
-    NameLabel playernames[maxPlayers];
-    NameLabel playernames2[maxPlayers];
     Rules rules = Rules::designed;
     Ball ball;
     CameraView camera;
@@ -109,9 +68,6 @@ struct Match {
     irr::u32 pendingMs = 0;
     // The moment before the last tick, for drawing between the two.
     Snapshot previous;
-    // Per team (index team - 1): slide tackles and keepers, under the full rules.
-    SlideState slides[2];
-    KeeperState keepers[2];
     // What happened in the ticks since the frame last took them, and the
     // state's hash after each of those ticks that began a second of match
     // time.
@@ -123,9 +79,6 @@ struct Match {
     // gave): he judges its whole path since then, so that a long tick
     // cannot change his decision.
     irr::core::vector3df ballPathStart;
-    // The point the team logic sent each player toward in this tick, if any.
-    std::optional<irr::core::vector3df> t1targets[maxPlayers];
-    std::optional<irr::core::vector3df> t2targets[maxPlayers];
 
     // How long the match lasts, and where it stands: the team that kicked
     // off the first half (the other kicks off the second), and the match
@@ -140,15 +93,33 @@ struct Match {
 
     // Notes an event at the current tick.
     void note(MatchEvent::Kind kind, int team) { events.push_back({kind, team, ticks}); }
+
+    // A team's own state (team 1 or 2), and the design's names for the two
+    // squads' arrays.
+    TeamState& team(int t) { return state.team(t); }
+    const TeamState& team(int t) const { return state.team(t); }
+    Player* t1players() { return state.teams[0].players; }
+    Player* t2players() { return state.teams[1].players; }
+    const Player* t1players() const { return state.teams[0].players; }
+    const Player* t2players() const { return state.teams[1].players; }
+    const wchar_t** namearray1() { return state.teams[0].names; }
+    const wchar_t** namearray2() { return state.teams[1].names; }
+    const wchar_t* const* namearray1() const { return state.teams[0].names; }
+    const wchar_t* const* namearray2() const { return state.teams[1].names; }
+    NameLabel* playernames() { return state.teams[0].labels; }
+    NameLabel* playernames2() { return state.teams[1].labels; }
+    const NameLabel* playernames() const { return state.teams[0].labels; }
+    const NameLabel* playernames2() const { return state.teams[1].labels; }
+    std::optional<irr::core::vector3df>* t1targets() { return state.teams[0].targets; }
+    std::optional<irr::core::vector3df>* t2targets() { return state.teams[1].targets; }
 };
 
 // The match's moving parts as they stand now.
 inline Snapshot snapshotOf(const Match& m) {
     Snapshot shot;
-    for (int i = 0; i < m.pn; ++i) {
-        shot.t1[i] = m.t1players[i].getPosition();
-        shot.t2[i] = m.t2players[i].getPosition();
-    }
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < m.pn; ++i)
+            shot.players[t][i] = m.state.teams[t].players[i].getPosition();
     shot.ball = m.ball.position;
     shot.camera = m.camera;
     return shot;

@@ -5,6 +5,8 @@
 // sees an earlier call's change.
 #include <irrlicht.h>
 
+#include "match/TeamState.h"
+
 namespace grallow {
 
 using irr::f32;
@@ -14,41 +16,23 @@ using irr::core::vector3df;
 // Players run this many world units per second.
 inline constexpr f32 MOVEMENT_SPEED = 200.0f;
 
+// The two teams' own state, and the variables the two share.  The design's
+// names for team 1's and team 2's variables stay as accessors into the two
+// teams, so code that serves one team reads as the rules are told.
 struct MatchState {
-    // Selection and possession.
-    int selectedplayer = 0;
-    int selectedplayer2 = 0;
+    TeamState teams[2];
+
+    // Which side played the ball last: 1 or 2, 0 a selected player has just taken it.
     int pressedby = 1;
 
-    // Restart flags: while any of the first nine is set, play waits for a restart.
+    // Restart flags: while any of these, or a team's own restart, is set,
+    // play waits for a restart.
     bool goalguard = true;
-    bool t1throwinguard = false;
-    bool t2throwinguard = false;
     bool upthrowinguard = false;
     bool downthrowinguard = false;
-    bool leftout = false;
-    bool rightout = false;
-    bool upleftcorner = false;
-    bool downleftcorner = false;
-    bool uprightcorner = false;
-    bool downrightcorner = false;
 
-    // Goal celebrations.
-    bool t1scored = false;
-    bool t2scored = false;
+    // The goal celebration's last phase.
     bool showpart2 = false;
-    u32 t1showtime = 0;
-    u32 t2showtime = 0;
-
-    // Direction control rests while the timer has not passed these.
-    u32 passtime1 = 0;
-    u32 passtime2 = 0;
-
-    // Scores and street-mode corner counts.
-    int t1score = 0;
-    int t2score = 0;
-    int t1cornercount = 0;
-    int t2cornercount = 0;
 
     // Match clock digits: tens and units of minutes, tens and units of seconds.
     int minute1 = 0;
@@ -56,15 +40,12 @@ struct MatchState {
     int second1 = 0;
     int second2 = 0;
 
-    // Working copies, read from the players and the ball at the start of
-    // each tick and written back at its end; and the actions' scratch vectors.
-    vector3df nodePosition;
-    vector3df nodePosition2;
+    // The ball's working copy, read at the start of each tick and written
+    // back at its end; the target of the last kick or pass, and where the
+    // ball was kicked from.
     vector3df ballPosition;
     vector3df newballPosition;
     vector3df oldballPosition;
-    vector3df node2Position;
-    vector3df node2Position2;
 
     // Match time of this tick and the last, the tick's length in seconds,
     // and the clock's last second.
@@ -73,12 +54,49 @@ struct MatchState {
     f32 frameDeltaTime = 0;
     u32 timekeeper = 0;
 
-    // Camera view (0 broadcast, 1 follow) and the once-per-press flags of
-    // the camera key and of both teams' S, A and D buttons.
+    // Camera view (0 broadcast, 1 follow) and the camera key's once-per-press flag.
     int camera = 0;
     bool pressedcam = false;
-    bool presseds = false, presseda = false, pressedd = false;
-    bool presseds2 = false, presseda2 = false, pressedd2 = false;
+
+    TeamState& team(int t) { return teams[t - 1]; }
+    const TeamState& team(int t) const { return teams[t - 1]; }
+
+#define GRALLOW_TEAM_ALIAS(type, name, t, field) \
+    type& name() { return teams[t].field; }      \
+    const type& name() const { return teams[t].field; }
+    GRALLOW_TEAM_ALIAS(int, selectedplayer, 0, selected)
+    GRALLOW_TEAM_ALIAS(int, selectedplayer2, 1, selected)
+    GRALLOW_TEAM_ALIAS(vector3df, nodePosition, 0, nodePosition)
+    GRALLOW_TEAM_ALIAS(vector3df, nodePosition2, 1, nodePosition)
+    GRALLOW_TEAM_ALIAS(vector3df, node2Position, 0, node2Position)
+    GRALLOW_TEAM_ALIAS(vector3df, node2Position2, 1, node2Position)
+    GRALLOW_TEAM_ALIAS(u32, passtime1, 0, passtime)
+    GRALLOW_TEAM_ALIAS(u32, passtime2, 1, passtime)
+    GRALLOW_TEAM_ALIAS(bool, presseds, 0, presseds)
+    GRALLOW_TEAM_ALIAS(bool, presseda, 0, presseda)
+    GRALLOW_TEAM_ALIAS(bool, pressedd, 0, pressedd)
+    GRALLOW_TEAM_ALIAS(bool, presseds2, 1, presseds)
+    GRALLOW_TEAM_ALIAS(bool, presseda2, 1, presseda)
+    GRALLOW_TEAM_ALIAS(bool, pressedd2, 1, pressedd)
+    GRALLOW_TEAM_ALIAS(bool, t1throwinguard, 0, throwinguard)
+    GRALLOW_TEAM_ALIAS(bool, t2throwinguard, 1, throwinguard)
+    // Team 1's goal kick is taken at the right end, team 2's at the left;
+    // team 1's corners at the left end, team 2's at the right.
+    GRALLOW_TEAM_ALIAS(bool, rightout, 0, goalkick)
+    GRALLOW_TEAM_ALIAS(bool, leftout, 1, goalkick)
+    GRALLOW_TEAM_ALIAS(bool, upleftcorner, 0, upperCorner)
+    GRALLOW_TEAM_ALIAS(bool, downleftcorner, 0, lowerCorner)
+    GRALLOW_TEAM_ALIAS(bool, uprightcorner, 1, upperCorner)
+    GRALLOW_TEAM_ALIAS(bool, downrightcorner, 1, lowerCorner)
+    GRALLOW_TEAM_ALIAS(bool, t1scored, 0, scored)
+    GRALLOW_TEAM_ALIAS(bool, t2scored, 1, scored)
+    GRALLOW_TEAM_ALIAS(u32, t1showtime, 0, showtime)
+    GRALLOW_TEAM_ALIAS(u32, t2showtime, 1, showtime)
+    GRALLOW_TEAM_ALIAS(int, t1score, 0, score)
+    GRALLOW_TEAM_ALIAS(int, t2score, 1, score)
+    GRALLOW_TEAM_ALIAS(int, t1cornercount, 0, cornercount)
+    GRALLOW_TEAM_ALIAS(int, t2cornercount, 1, cornercount)
+#undef GRALLOW_TEAM_ALIAS
 };
 
 } // namespace grallow

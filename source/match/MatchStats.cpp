@@ -11,9 +11,9 @@ namespace {
 // The team one of whose players has the ball, or 0.
 int holdingTeam(const Match& m) {
     for (int i = 0; i < m.pn; ++i) {
-        if (m.t1players[i].hasball)
+        if (m.t1players()[i].hasball)
             return 1;
-        if (m.t2players[i].hasball)
+        if (m.t2players()[i].hasball)
             return 2;
     }
     return 0;

@@ -4,76 +4,46 @@ namespace grallow {
 
 using namespace irr;
 
-// Team 1 defends the right goal and attacks the left; team 2 the other way round.
-Side team1(Match& m) {
-    MatchState& s = m.state;
-    const bool street = m.mode == STREET;
+Side teamSide(Match& m, int team) {
+    TeamState& own = m.team(team);
+    TeamState& other = m.team(3 - team);
+    const Stadium& pitch = m.stat;
+    // Team 1 defends the right goal and attacks the left; team 2 the other
+    // way round.  A goal kick by D goes to one of the players below the
+    // keeper's index, who is last in team 2's order and one before it in
+    // team 1's.
+    const bool attacksLeft = team == 1;
+    const int squad = m.mode == STREET ? 3 : 11;
     return {
-        .team = 1,
-        .players = m.t1players,
-        .labels = m.playernames,
-        .selected = s.selectedplayer,
-        .nodePosition = s.nodePosition,
-        .passtime = s.passtime1,
-        .opponents = m.t2players,
-        .opponentSelected = s.selectedplayer2,
-        .command = m.commands[0],
-        .presseds = s.presseds,
-        .presseda = s.presseda,
-        .pressedd = s.pressedd,
-        .throwinguard = s.t1throwinguard,
-        .goalkick = s.rightout,
-        .upperCorner = s.upleftcorner,
-        .lowerCorner = s.downleftcorner,
-        .otherGoalkick = s.leftout,
-        .otherUpperCorner = s.uprightcorner,
-        .otherLowerCorner = s.downrightcorner,
-        .attackedEndLine = m.stat.getLeftLine(),
-        .ownEndLine = m.stat.getRightLine(),
-        .attackAngle = 0,
-        .attackedGoalUp = m.stat.getLeftGoalUpLine(),
-        .attackedGoalDown = m.stat.getLeftGoalDownLine(),
-        .goalKickReceivers = street ? 2 : 10,
-        .score = s.t1score,
-        .scored = s.t1scored,
-        .showtime = s.t1showtime,
-        .cornercount = s.t1cornercount,
-    };
-}
-
-Side team2(Match& m) {
-    MatchState& s = m.state;
-    const bool street = m.mode == STREET;
-    return {
-        .team = 2,
-        .players = m.t2players,
-        .labels = m.playernames2,
-        .selected = s.selectedplayer2,
-        .nodePosition = s.nodePosition2,
-        .passtime = s.passtime2,
-        .opponents = m.t1players,
-        .opponentSelected = s.selectedplayer,
-        .command = m.commands[1],
-        .presseds = s.presseds2,
-        .presseda = s.presseda2,
-        .pressedd = s.pressedd2,
-        .throwinguard = s.t2throwinguard,
-        .goalkick = s.leftout,
-        .upperCorner = s.uprightcorner,
-        .lowerCorner = s.downrightcorner,
-        .otherGoalkick = s.rightout,
-        .otherUpperCorner = s.upleftcorner,
-        .otherLowerCorner = s.downleftcorner,
-        .attackedEndLine = m.stat.getRightLine(),
-        .ownEndLine = m.stat.getLeftLine(),
-        .attackAngle = 180,
-        .attackedGoalUp = m.stat.getRightGoalUpLine(),
-        .attackedGoalDown = m.stat.getRightGoalDownLine(),
-        .goalKickReceivers = street ? 3 : 11,
-        .score = s.t2score,
-        .scored = s.t2scored,
-        .showtime = s.t2showtime,
-        .cornercount = s.t2cornercount,
+        .team = team,
+        .players = own.players,
+        .labels = own.labels,
+        .selected = own.selected,
+        .nodePosition = own.nodePosition,
+        .passtime = own.passtime,
+        .opponents = other.players,
+        .opponentSelected = other.selected,
+        .command = m.commands[team - 1],
+        .presseds = own.presseds,
+        .presseda = own.presseda,
+        .pressedd = own.pressedd,
+        .throwinguard = own.throwinguard,
+        .goalkick = own.goalkick,
+        .upperCorner = own.upperCorner,
+        .lowerCorner = own.lowerCorner,
+        .otherGoalkick = other.goalkick,
+        .otherUpperCorner = other.upperCorner,
+        .otherLowerCorner = other.lowerCorner,
+        .attackedEndLine = attacksLeft ? pitch.getLeftLine() : pitch.getRightLine(),
+        .ownEndLine = attacksLeft ? pitch.getRightLine() : pitch.getLeftLine(),
+        .attackAngle = attacksLeft ? 0 : 180,
+        .attackedGoalUp = attacksLeft ? pitch.getLeftGoalUpLine() : pitch.getRightGoalUpLine(),
+        .attackedGoalDown = attacksLeft ? pitch.getLeftGoalDownLine() : pitch.getRightGoalDownLine(),
+        .goalKickReceivers = team == 1 ? squad - 1 : squad,
+        .score = own.score,
+        .scored = own.scored,
+        .showtime = own.showtime,
+        .cornercount = own.cornercount,
     };
 }
 

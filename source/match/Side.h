@@ -59,8 +59,9 @@ struct Side {
     }
 };
 
-Side team1(Match& m);
-Side team2(Match& m);
-inline Side teamSide(Match& m, int team) { return team == 1 ? team1(m) : team2(m); }
+// Team 1's or team 2's view: one rule for both, their differences as data.
+Side teamSide(Match& m, int team);
+inline Side team1(Match& m) { return teamSide(m, 1); }
+inline Side team2(Match& m) { return teamSide(m, 2); }
 
 } // namespace grallow

@@ -115,19 +115,18 @@ std::uint64_t stateHash(const Match& m) {
     h.add(m.mode);
     h.add(m.ground);
     h.add(m.pn);
-    for (int i = 0; i < m.pn; ++i) {
-        addPlayer(h, m.t1players[i]);
-        addPlayer(h, m.t2players[i]);
-    }
+    for (int i = 0; i < m.pn; ++i)
+        for (const TeamState& t : m.state.teams)
+            addPlayer(h, t.players[i]);
     h.add(m.ball.position);
     h.add(m.ball.flying);
     if (m.ball.flying)
         addFlight(h, m.ball.flight);
     h.add(m.rules);
     h.add(m.ticks);
-    for (int team = 0; team < 2; ++team) {
-        addSlide(h, m.slides[team]);
-        addKeeper(h, m.keepers[team]);
+    for (const TeamState& t : m.state.teams) {
+        addSlide(h, t.slide);
+        addKeeper(h, t.keeper);
     }
     h.add(m.ballPathStart);
     h.add(m.length);

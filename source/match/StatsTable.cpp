@@ -37,7 +37,7 @@ StatsColumns statsColumns(const MatchStats& stats) {
 }
 
 std::wstring resultLine(const MatchState& s) {
-    return L"Red " + count(s.t2score) + L" - " + count(s.t1score) + L" Blue";
+    return L"Red " + count(s.t2score()) + L" - " + count(s.t1score()) + L" Blue";
 }
 
 } // namespace grallow

@@ -31,7 +31,7 @@ void applySetup(Match& m, const ReplaySetup& setup) {
     m.length = setup.length;
     for (int team = 0; team < 2; ++team)
         if (setup.computer[team] > 0)
-            m.keepers[team].rushWithin = cpu::settingsOf(cpu::Level(setup.computer[team] - 1)).keeperRushWithin;
+            m.state.teams[team].keeper.rushWithin = cpu::settingsOf(cpu::Level(setup.computer[team] - 1)).keeperRushWithin;
     m.firstKickOff = setup.firstKickOff;
     if (setup.firstKickOff != 1) {
         layOutKickOff(m, setup.firstKickOff);

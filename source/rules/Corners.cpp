@@ -18,9 +18,8 @@ const CornerRoles upCorner = {2, 1, 3, 270};
 const CornerRoles downCorner = {5, 0, 4, 90};
 
 void setUpCorner(Match& m, const EndLine& end, bool up) {
-    MatchState& s = m.state;
     Side taker = teamSide(m, end.attackers);
-    Player* heldBefore[2] = {&m.t1players[s.selectedplayer], &m.t2players[s.selectedplayer2]};
+    const SelectedBefore heldBefore(m);
     const CornerRoles& roles = up ? upCorner : downCorner;
     const int sideLine = up ? m.stat.getUpLine() : m.stat.getDownLine();
 
@@ -41,8 +40,7 @@ void setUpCorner(Match& m, const EndLine& end, bool up) {
     station(roles.farPlayer, sideLine * 0.8, end.line * 0.7, roles.farFacing);
 
     putBall(m, spot);
-    heldBefore[0]->hasball = false;
-    heldBefore[1]->hasball = false;
+    heldBefore.letGo();
 }
 
 void checkCorner(Match& m, const EndLine& end) {

@@ -17,11 +17,10 @@ LastTouch endLineTouch(Match& m, const EndLine& end) {
 }
 
 void setUpGoalKick(Match& m, const EndLine& end) {
-    MatchState& s = m.state;
     const bool classic = m.mode == CLASSIC;
     Side kicker = teamSide(m, end.defenders());
     Side other = teamSide(m, end.attackers);
-    Player* heldBefore[2] = {&m.t1players[s.selectedplayer], &m.t2players[s.selectedplayer2]};
+    const SelectedBefore heldBefore(m);
 
     kicker.goalkick = true;
     whistle(m);
@@ -59,8 +58,7 @@ void setUpGoalKick(Match& m, const EndLine& end) {
     placePlayer(kicker, receiver, kicker.nodePosition);
     face(&kicker.players[receiver], 180 - kicker.attackAngle);
 
-    heldBefore[0]->hasball = false;
-    heldBefore[1]->hasball = false;
+    heldBefore.letGo();
 }
 
 namespace {

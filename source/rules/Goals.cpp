@@ -95,8 +95,8 @@ void layOutKickOff(Match& m, int kickingOff) {
     }
     kicker.selected = 0;
     other.selected = 1;
-    m.state.nodePosition = m.t1players[m.state.selectedplayer].getPosition();
-    m.state.nodePosition2 = m.t2players[m.state.selectedplayer2].getPosition();
+    m.state.nodePosition() = m.t1players()[m.state.selectedplayer()].getPosition();
+    m.state.nodePosition2() = m.t2players()[m.state.selectedplayer2()].getPosition();
 }
 
 void checkGoalLineLeft(Match& m) { checkGoal(m, leftEnd(m.stat)); }

@@ -9,10 +9,10 @@ namespace {
 
 // Everyone stops and stands while the match rests.
 void standAll(Match& m) {
-    for (int i = 0; i < m.pn; ++i)
-        for (Player* p : {&m.t1players[i], &m.t2players[i]}) {
-            p->setAnimation(0, 13);
-            p->setAnimationSpeed(1);
+    for (TeamState& t : m.state.teams)
+        for (int i = 0; i < m.pn; ++i) {
+            t.players[i].setAnimation(0, 13);
+            t.players[i].setAnimationSpeed(1);
         }
 }
 
@@ -28,17 +28,16 @@ void endPeriod(Match& m, Period next, irr::u32 restMs, MatchEvent::Kind whistled
 // or pass is carried over the break.
 void startSecondHalf(Match& m) {
     MatchState& s = m.state;
-    s.t1throwinguard = s.t2throwinguard = s.upthrowinguard = s.downthrowinguard = false;
-    s.leftout = s.rightout = false;
-    s.upleftcorner = s.downleftcorner = s.uprightcorner = s.downrightcorner = false;
-    s.t1scored = s.t2scored = s.showpart2 = false;
+    s.upthrowinguard = s.downthrowinguard = s.showpart2 = false;
     s.goalguard = true;
-    s.passtime1 = s.passtime2 = 0;
-    for (int team = 0; team < 2; ++team) {
-        m.slides[team] = SlideState{};
-        const irr::f32 rushWithin = m.keepers[team].rushWithin;
-        m.keepers[team] = KeeperState{};
-        m.keepers[team].rushWithin = rushWithin;
+    for (TeamState& t : s.teams) {
+        t.throwinguard = t.goalkick = t.upperCorner = t.lowerCorner = t.scored = false;
+        t.passtime = 0;
+        t.slide = SlideState{};
+        // The keeper's reach is his level's, not a moment's.
+        const irr::f32 rushWithin = t.keeper.rushWithin;
+        t.keeper = KeeperState{};
+        t.keeper.rushWithin = rushWithin;
     }
     m.stats.passPending = 0;
     layOutKickOff(m, 3 - m.firstKickOff);

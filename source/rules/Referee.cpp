@@ -7,8 +7,8 @@ using namespace irr;
 
 LastTouch lastTouch(Match& m) {
     const MatchState& s = m.state;
-    return {m.t1players[s.selectedplayer].hasball || s.pressedby == 1,
-            m.t2players[s.selectedplayer2].hasball || s.pressedby == 2};
+    return {m.t1players()[s.selectedplayer()].hasball || s.pressedby == 1,
+            m.t2players()[s.selectedplayer2()].hasball || s.pressedby == 2};
 }
 
 void placePlayer(const Side& side, int index, const core::vector3df& at) {

@@ -19,6 +19,20 @@ void placePlayer(const Side& side, int index, const irr::core::vector3df& at);
 // Writes the facing angle and turns the node to it.
 void face(Player* p, int angle);
 
+// The two selected players as a restart begins: whoever of them holds the
+// ball lets it go once the restart is laid out, whoever is selected by then.
+class SelectedBefore {
+public:
+    explicit SelectedBefore(Match& m) : players_{&m.team(1).selectedPlayer(), &m.team(2).selectedPlayer()} {}
+    void letGo() const {
+        for (Player* p : players_)
+            p->hasball = false;
+    }
+
+private:
+    Player* players_[2];
+};
+
 // The referee's whistle, played after the tick.
 void whistle(Match& m);
 

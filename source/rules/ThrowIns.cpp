@@ -48,7 +48,7 @@ void checkThrowIn(Match& m, const SideLine& side) {
     // an end line, where the ball would lie out over that line too.
     const f32 zb = core::clamp(ball.Z, f32(m.stat.getRightLine()), f32(m.stat.getLeftLine()));
     Side thrower = teamSide(m, throwingTeam(m, zb));
-    Player* heldBefore[2] = {&m.t1players[s.selectedplayer], &m.t2players[s.selectedplayer2]};
+    const SelectedBefore heldBefore(m);
 
     (side.up ? s.upthrowinguard : s.downthrowinguard) = true;
     if (classic)
@@ -71,8 +71,7 @@ void checkThrowIn(Match& m, const SideLine& side) {
     putBall(m, spot);
     face(&thrower.players[r.thrower], side.up ? 270 : 90);
     face(&thrower.players[r.receiver], side.up ? 90 : 270);
-    heldBefore[0]->hasball = false;
-    heldBefore[1]->hasball = false;
+    heldBefore.letGo();
 }
 
 } // namespace

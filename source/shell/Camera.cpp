@@ -22,18 +22,18 @@ void setCamera(Match& m) {
     const core::vector3df b = s.ballPosition;
     const Stadium& st = m.stat;
     core::vector3df position, target(b.X, 0, b.Z);
-    if (s.upthrowinguard || s.upleftcorner || s.uprightcorner) {
+    if (s.upthrowinguard || s.upleftcorner() || s.uprightcorner()) {
         position = {b.X + 800, 500, b.Z};
-    } else if (s.downthrowinguard || s.downleftcorner || s.downrightcorner) {
+    } else if (s.downthrowinguard || s.downleftcorner() || s.downrightcorner()) {
         position = {b.X - 800, 500, b.Z};
-    } else if (s.leftout) {
+    } else if (s.leftout()) {
         position = {b.X + 200, 500, b.Z + 800};
-    } else if (s.rightout) {
+    } else if (s.rightout()) {
         position = {b.X + 200, 500, b.Z - 800};
-    } else if (s.t1scored || s.t2scored) {
+    } else if (s.t1scored() || s.t2scored()) {
         // The scorer, from the side of the goal he scored in.
-        const core::vector3df p = (s.t1scored ? m.t1players : m.t2players)[0].getPosition();
-        position = {p.X - 300, 100, p.Z + (s.t1scored ? -200.f : 200.f)};
+        const core::vector3df p = (s.t1scored() ? m.t1players() : m.t2players())[0].getPosition();
+        position = {p.X - 300, 100, p.Z + (s.t1scored() ? -200.f : 200.f)};
         target = p;
     } else if (s.camera == 0) {
         const bool street = m.mode == STREET;

@@ -15,10 +15,9 @@ void PictureRing::push(const Match& m) {
         poses_.pop_front();
     TickPicture& p = poses_.emplace_back();
     p.tick = m.ticks;
-    for (int i = 0; i < m.pn; ++i) {
-        p.t1[i] = m.t1players[i];
-        p.t2[i] = m.t2players[i];
-    }
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < m.pn; ++i)
+            p.players[t][i] = m.state.teams[t].players[i];
     p.ball = m.ball.position;
 }
 

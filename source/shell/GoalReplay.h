@@ -23,7 +23,7 @@ inline constexpr std::uint32_t goalReplaySlowdown = 3;
 // The match as shown after one tick.
 struct TickPicture {
     std::uint32_t tick = 0;
-    Player t1[maxPlayers], t2[maxPlayers];
+    Player players[2][maxPlayers];  // team 1's, then team 2's
     irr::core::vector3df ball;
 };
 

@@ -24,18 +24,18 @@ void tickClock(MatchState& s, irr::u32 now) {
 
 std::wstring scoreLine(const MatchState& s) {
     return std::to_wstring(s.minute1) + std::to_wstring(s.minute2) + L":" + std::to_wstring(s.second1) +
-           std::to_wstring(s.second2) + L"  Red: " + std::to_wstring(s.t2score) + L" - Blue: " +
-           std::to_wstring(s.t1score);
+           std::to_wstring(s.second2) + L"  Red: " + std::to_wstring(s.t2score()) + L" - Blue: " +
+           std::to_wstring(s.t1score());
 }
 
 void applyCornerRule(MatchState& s) {
-    if (s.t1cornercount == 3) {
-        ++s.t1score;
-        s.t1cornercount = 0;
+    if (s.t1cornercount() == 3) {
+        ++s.t1score();
+        s.t1cornercount() = 0;
     }
-    if (s.t2cornercount == 3) {
-        ++s.t2score;
-        s.t2cornercount = 0;
+    if (s.t2cornercount() == 3) {
+        ++s.t2score();
+        s.t2cornercount() = 0;
     }
 }
 

@@ -24,8 +24,11 @@ core::vector3df between(const core::vector3df& before, const core::vector3df& af
     return before + (after - before) * part;
 }
 
-void showPlayer(scene::IAnimatedMeshSceneNode* node, int (&loop)[2], scene::ITextSceneNode* label,
-                const Player& p, const NameLabel& name, const core::vector3df& at) {
+// Player i of a team, shown at `at`.
+void showPlayer(TeamNodes& nodes, int i, const Player& p, const NameLabel& name, const core::vector3df& at) {
+    scene::IAnimatedMeshSceneNode* node = nodes.figures[i];
+    int(&loop)[2] = nodes.loops[i];
+    scene::ITextSceneNode* label = nodes.labels[i];
     if (node) {
         node->setPosition(at);
         node->setRotation(p.getRotation());
@@ -75,15 +78,13 @@ void writeScene(ShownMatch& m) {
     MatchScene& sc = m.scene;
     const f32 part = f32(m.pendingMs) / f32(tickMs);
     const Snapshot now = snapshotOf(m);
-    for (int i = 0; i < m.pn; ++i) {
-        showPlayer(sc.t1nodes[i], sc.t1loops[i], sc.t1labelNodes[i], m.t1players[i], m.playernames[i],
-                   between(m.previous.t1[i], now.t1[i], part));
-        showPlayer(sc.t2nodes[i], sc.t2loops[i], sc.t2labelNodes[i], m.t2players[i], m.playernames2[i],
-                   between(m.previous.t2[i], now.t2[i], part));
+    for (int t = 0; t < 2; ++t) {
+        const TeamState& team = m.state.teams[t];
+        const auto& before = m.previous.players[t];
+        for (int i = 0; i < m.pn; ++i)
+            showPlayer(sc.teams[t], i, team.players[i], team.labels[i], between(before[i], now.players[t][i], part));
+        placeSelectionMarker(sc, t + 1, between(before[team.selected], now.players[t][team.selected], part));
     }
-    const int selected[2] = {m.state.selectedplayer, m.state.selectedplayer2};
-    placeSelectionMarker(sc, 1, between(m.previous.t1[selected[0]], now.t1[selected[0]], part));
-    placeSelectionMarker(sc, 2, between(m.previous.t2[selected[1]], now.t2[selected[1]], part));
     sc.ballNode->setPosition(between(m.previous.ball, now.ball, part));
     sc.node2->setPosition(between(m.previous.camera.position, now.camera.position, part));
     sc.node2->setTarget(between(m.previous.camera.target, now.camera.target, part));
@@ -95,14 +96,12 @@ void writeScene(ShownMatch& m) {
 
 void writePose(ShownMatch& m, const TickPicture& pose, const CameraView& camera) {
     MatchScene& sc = m.scene;
-    for (int i = 0; i < m.pn; ++i) {
-        showPlayer(sc.t1nodes[i], sc.t1loops[i], sc.t1labelNodes[i], pose.t1[i], m.playernames[i],
-                   pose.t1[i].getPosition());
-        showPlayer(sc.t2nodes[i], sc.t2loops[i], sc.t2labelNodes[i], pose.t2[i], m.playernames2[i],
-                   pose.t2[i].getPosition());
+    for (int t = 0; t < 2; ++t) {
+        const TeamState& team = m.state.teams[t];
+        for (int i = 0; i < m.pn; ++i)
+            showPlayer(sc.teams[t], i, pose.players[t][i], team.labels[i], pose.players[t][i].getPosition());
+        placeSelectionMarker(sc, t + 1, pose.players[t][team.selected].getPosition());
     }
-    placeSelectionMarker(sc, 1, pose.t1[m.state.selectedplayer].getPosition());
-    placeSelectionMarker(sc, 2, pose.t2[m.state.selectedplayer2].getPosition());
     sc.ballNode->setPosition(pose.ball);
     sc.node2->setPosition(camera.position);
     sc.node2->setTarget(camera.target);

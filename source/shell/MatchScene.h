@@ -8,6 +8,16 @@
 
 namespace grallow {
 
+// What shows one team's players.  A figure is null when its mesh could not
+// be loaded; the match goes on the same without it.
+struct TeamNodes {
+    irr::scene::IAnimatedMeshSceneNode* figures[maxPlayers] = {};
+    irr::scene::ITextSceneNode* labels[maxPlayers] = {};
+    // The frame loop each figure was last given: giving it again would
+    // start the loop over.
+    int loops[maxPlayers][2] = {};
+};
+
 // Engine handles of the match scene, created once when the match is built.
 // They only show the match: the scene is written from the match once per
 // drawn frame.  The scene manager owns the nodes and the GUI environment
@@ -21,16 +31,8 @@ struct MatchScene {
     // The ground's model: null when it could not be loaded.
     irr::scene::ISceneNode* groundNode = nullptr;
 
-    // What shows the players.  A node is null when its mesh could not be
-    // loaded; the match goes on the same without it.
-    irr::scene::IAnimatedMeshSceneNode* t1nodes[maxPlayers] = {};
-    irr::scene::IAnimatedMeshSceneNode* t2nodes[maxPlayers] = {};
-    irr::scene::ITextSceneNode* t1labelNodes[maxPlayers] = {};
-    irr::scene::ITextSceneNode* t2labelNodes[maxPlayers] = {};
-    // The frame loop each player's node was last given: giving it again
-    // would start the loop over.
-    int t1loops[maxPlayers][2] = {};
-    int t2loops[maxPlayers][2] = {};
+    // What shows each team's players, team 1's first.
+    TeamNodes teams[2];
     // Never null: an empty node stands in when the ball's mesh is missing.
     irr::scene::ISceneNode* ballNode = nullptr;
     irr::scene::ICameraSceneNode* node2 = nullptr;

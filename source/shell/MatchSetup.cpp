@@ -36,10 +36,9 @@ void createPlayerNodes(ShownMatch& m) {
         loop[1] = p.getLoopEnd();
         return createPlayerNode(sc.smgr, sc.driver, p, redKit);
     };
-    for (int i = 0; i < m.pn; ++i)
-        sc.t1nodes[i] = figure(m.t1players[i], false, sc.t1loops[i]);
-    for (int i = 0; i < m.pn; ++i)
-        sc.t2nodes[i] = figure(m.t2players[i], true, sc.t2loops[i]);
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < m.pn; ++i)
+            sc.teams[t].figures[i] = figure(m.state.teams[t].players[i], t == 1, sc.teams[t].loops[i]);
 }
 
 void createSky(MatchScene& sc) {
@@ -56,22 +55,23 @@ void setUpMatch(Match& m, gamemode mode, unsigned stadiumselect, Rules rules) {
     m.ground = stadiumselect;
     m.stat = Stadium(*findGround(stadiumselect));
     m.pn = playersPerTeam(mode);
-    loadPlayers(m.t1players, m.t2players, m.stat, mode, rulesBook(rules).mirroredSides);
-    for (int i = 0; i < m.pn; ++i) {
-        m.namearray1[i] = team1Names[i];
-        m.namearray2[i] = team2Names[i];
-        const core::vector3df at1 = m.t1players[i].getPosition(), at2 = m.t2players[i].getPosition();
-        m.playernames[i].setPosition(core::vector3df(at1.X, 120, at1.Z));
-        m.playernames2[i].setPosition(core::vector3df(at2.X, 120, at2.Z));
-    }
+    loadPlayers(m.t1players(), m.t2players(), m.stat, mode, rulesBook(rules).mirroredSides);
+    const wchar_t* const* names[2] = {team1Names, team2Names};
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < m.pn; ++i) {
+            TeamState& team = m.state.teams[t];
+            team.names[i] = names[t][i];
+            const core::vector3df at = team.players[i].getPosition();
+            team.labels[i].setPosition(core::vector3df(at.X, 120, at.Z));
+        }
 
     MatchState& s = m.state;
     // Match time counts from 0 at kick-off, whenever the match was built:
     // two copies of one match agree field for field.
     s.then = s.timekeeper = 0;
     s.newballPosition = s.oldballPosition = m.ball.position;
-    s.node2Position = m.t1players[s.selectedplayer].getPosition();
-    s.node2Position2 = m.t2players[s.selectedplayer2].getPosition();
+    for (TeamState& t : s.teams)
+        t.node2Position = t.selectedPlayer().getPosition();
     m.ballPathStart = m.ball.position;
     m.camera = CameraView{};
     m.previous = snapshotOf(m);

@@ -24,21 +24,17 @@ namespace {
 
 // The selected players' and the ball's working copies for this tick.
 void readWorkingCopies(Match& m) {
-    MatchState& s = m.state;
-    s.nodePosition = m.t1players[s.selectedplayer].getPosition();
-    s.ballPosition = m.ball.position;
-    s.nodePosition2 = m.t2players[s.selectedplayer2].getPosition();
+    for (TeamState& t : m.state.teams)
+        t.nodePosition = t.selectedPlayer().getPosition();
+    m.state.ballPosition = m.ball.position;
 }
 
 void writeBack(Match& m) {
-    MatchState& s = m.state;
-    Player& p1 = m.t1players[s.selectedplayer];
-    p1.setAnimationSpeed(30);
-    p1.setPosition(s.nodePosition);
-    m.ball.position = s.ballPosition;
-    Player& p2 = m.t2players[s.selectedplayer2];
-    p2.setAnimationSpeed(30);
-    p2.setPosition(s.nodePosition2);
+    for (TeamState& t : m.state.teams) {
+        t.selectedPlayer().setAnimationSpeed(30);
+        t.selectedPlayer().setPosition(t.nodePosition);
+    }
+    m.ball.position = m.state.ballPosition;
 }
 
 // A ball in flight is where its flight has carried it by the end of the
@@ -74,8 +70,8 @@ void tick(Match& m) {
         (team2First ? team1Call : team2Call)(m);
     };
     both(checkDirectionTeam1, checkDirectionTeam2);
-    m.t1players[s.selectedplayer].setAnimationSpeed(1);
-    m.t2players[s.selectedplayer2].setAnimationSpeed(1);
+    for (TeamState& t : s.teams)
+        t.selectedPlayer().setAnimationSpeed(1);
     both(checkButtonSTeam1, checkButtonSTeam2);
     both(checkButtonDTeam1, checkButtonDTeam2);
     both(checkButtonATeam1, checkButtonATeam2);
@@ -90,8 +86,9 @@ void tick(Match& m) {
     checkThrowinLineUp(m);
     checkThrowinLineDown(m);
     m.ballPathStart = m.ball.position;
-    for (int i = 0; i < maxPlayers; ++i)
-        m.t1targets[i] = m.t2targets[i] = std::nullopt;
+    for (TeamState& t : s.teams)
+        for (auto& target : t.targets)
+            target = std::nullopt;
     vuvuzella(m);
     vuvuzellastreet(m);
     loadNames(m);

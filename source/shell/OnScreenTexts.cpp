@@ -49,33 +49,32 @@ void createNameLabels(ShownMatch& m) {
         name.setPosition(above);
     };
     // Team 1's first: where the two names stand alike, team 1's goes above.
-    for (int i = 0; i < m.pn; ++i)
-        label(m.t1players[i], m.playernames[i], sc.t1labelNodes[i], 1);
-    for (int i = 0; i < m.pn; ++i)
-        label(m.t2players[i], m.playernames2[i], sc.t2labelNodes[i], 2);
+    for (int t = 1; t <= 2; ++t)
+        for (int i = 0; i < m.pn; ++i)
+            label(m.team(t).players[i], m.team(t).labels[i], sc.teams[t - 1].labels[i], t);
 }
 
 void createTextBoxes(ShownMatch& m) {
     MatchScene& sc = m.scene;
     if (gui::IGUIFont* font = loadMatchFont(sc.guienv))
         sc.guienv->getSkin()->setFont(font);
-    sc.playerlabel2 = createBox(sc, m.namearray2[0], core::rect<s32>(100, 600, 260, 640));
+    sc.playerlabel2 = createBox(sc, m.namearray2()[0], core::rect<s32>(100, 600, 260, 640));
     sc.playerlabel2->setOverrideColor(video::SColor(200, 255, 0, 0));
-    sc.playerlabel = createBox(sc, m.namearray1[0], core::rect<s32>(800, 600, 960, 640));
+    sc.playerlabel = createBox(sc, m.namearray1()[0], core::rect<s32>(800, 600, 960, 640));
     sc.playerlabel->setOverrideColor(video::SColor(200, 0, 0, 255));
     sc.scoretable = createBox(sc, scoreLine(m.state).c_str(), core::rect<s32>(800, 10, 960, 60));
     createRestartHint(sc);
 }
 
 void loadNames(Match& m) {
-    showSelectedName(m.playernames, m.namearray1, m.pn, m.state.selectedplayer);
-    showSelectedName(m.playernames2, m.namearray2, m.pn, m.state.selectedplayer2);
+    for (TeamState& t : m.state.teams)
+        showSelectedName(t.labels, t.names, m.pn, t.selected);
 }
 
 void updateTextBoxes(ShownMatch& m) {
     MatchScene& sc = m.scene;
-    sc.playerlabel->setText(m.namearray1[m.state.selectedplayer]);
-    sc.playerlabel2->setText(m.namearray2[m.state.selectedplayer2]);
+    sc.playerlabel->setText(m.namearray1()[m.state.selectedplayer()]);
+    sc.playerlabel2->setText(m.namearray2()[m.state.selectedplayer2()]);
     sc.scoretable->setText(scoreLine(m.state).c_str());
 }
 

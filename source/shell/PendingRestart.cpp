@@ -9,7 +9,7 @@ std::optional<PendingRestart> pendingRestart(const Match& m) {
     const std::optional<int> team = restartSide(m);
     if (!team) {
         for (int t = 1; t <= 2; ++t) {
-            const int keeper = m.keepers[t - 1].inHands;
+            const int keeper = m.state.teams[t - 1].keeper.inHands;
             const Side side = teamSide(const_cast<Match&>(m), t);
             if (keeper >= 0 && keeper == side.selected && side.players[keeper].hasball)
                 return PendingRestart{t, RestartKind::keeperBall};

@@ -46,8 +46,8 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
     const std::optional<int> zone = zoneOf(ballposition.X, ballposition.Z, lines);
     if (!zone)
         return;
-    const bool t1hasball = teamHoldsBall(m.t1players, players);
-    const bool t2hasball = teamHoldsBall(m.t2players, players);
+    const bool t1hasball = teamHoldsBall(m.t1players(), players);
+    const bool t2hasball = teamHoldsBall(m.t2players(), players);
     const BallSet set = ballSetFor(*zone, t1hasball, t2hasball);
 
     core::vector3df t1pos[maxPlayers], t2pos[maxPlayers];
@@ -68,21 +68,14 @@ void positionByZone(Match& m, gamemode own, int players, TargetsFunction targets
         coverHolder(m, 2, players, t2pos);
     }
 
-    struct Team {
-        Player* players;
-        NameLabel* labels;
-        int selected;
-        const core::vector3df* pos;
-        std::optional<core::vector3df>* recorded;
-        int attackAngle;
-    };
-    const Team teams[2] = {{m.t1players, m.playernames, s.selectedplayer, t1pos, m.t1targets, 0},
-                           {m.t2players, m.playernames2, s.selectedplayer2, t2pos, m.t2targets, 180}};
-    for (const Team& team : teams) {
+    const core::vector3df* pos[2] = {t1pos, t2pos};
+    for (int t = 0; t < 2; ++t) {
+        TeamState& team = s.teams[t];
+        const int attackAngle = t == 0 ? 0 : 180;
         for (int i = 0; i < players; ++i) {
-            team.recorded[i] = team.pos[i];
-            followTarget(&team.players[i], &team.labels[i], team.pos[i], i == team.selected, MOVEMENT_SPEED,
-                         s.frameDeltaTime, &m.stat, {rules.evenTurns, team.attackAngle});
+            team.targets[i] = pos[t][i];
+            followTarget(&team.players[i], &team.labels[i], pos[t][i], i == team.selected, MOVEMENT_SPEED,
+                         s.frameDeltaTime, &m.stat, {rules.evenTurns, attackAngle});
         }
     }
 }

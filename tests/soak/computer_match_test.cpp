@@ -46,10 +46,10 @@ TEST_F(ComputerMatch, KeyboardAloneTeam2PlaysOnAndScores) {
     run("key KEY_KEY_S up");
     run("run 300");  // the pass reaches player 1
     run("key KEY_UP down");
-    for (int i = 0; i < 600 && !state().t2throwinguard; ++i)
+    for (int i = 0; i < 600 && !state().t2throwinguard(); ++i)
         run("frames 1");
     run("key KEY_UP up");
-    ASSERT_TRUE(state().t2throwinguard);
+    ASSERT_TRUE(state().t2throwinguard());
     run("cpu t2 on");
     computerPlays[1] = true;
     int frame = 0;
@@ -66,7 +66,7 @@ TEST_F(ComputerMatch, KeyboardAloneTeam2PlaysOnAndScores) {
     });
     EXPECT_LE(watch.longestWait(2), 5000u);
     EXPECT_GE(watch.restartsTaken(2), 1);
-    EXPECT_GE(state().t2score, 2);
+    EXPECT_GE(state().t2score(), 2);
 }
 
 struct Ground {
@@ -92,8 +92,8 @@ TEST_P(ComputerAgainstItself, BothScoreAndEveryRestartIsTaken) {
     // Two easy computers, who aim badly and rarely tackle, may keep each
     // other out for half an hour; any other pair scores on both sides.
     if (std::string(GetParam().level) != "easy") {
-        EXPECT_GE(state().t1score, 1);
-        EXPECT_GE(state().t2score, 1);
+        EXPECT_GE(state().t1score(), 1);
+        EXPECT_GE(state().t2score(), 1);
     }
     for (int team = 1; team <= 2; ++team) {
         EXPECT_LE(watch.longestWait(team), 5000u) << "team " << team;

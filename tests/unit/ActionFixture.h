@@ -50,8 +50,8 @@ protected:
         }
         return ticks;
     }
-    grallow::Player* t1(int i) { return &sim.match().t1players[i]; }
-    grallow::Player* t2(int i) { return &sim.match().t2players[i]; }
+    grallow::Player* t1(int i) { return &sim.match().t1players()[i]; }
+    grallow::Player* t2(int i) { return &sim.match().t2players()[i]; }
     grallow::Ball& ball() { return sim.match().ball; }
     // Gives team 1's player i the ball at (x, z), selected and facing `angle`.
     void giveBall1(int i, irr::f32 x, irr::f32 z, int angle) {

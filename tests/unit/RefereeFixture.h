@@ -8,15 +8,15 @@ namespace test {
 
 // The restart now pending (or the goal scored), by name.
 inline std::string decisionOf(const grallow::MatchState& s) {
-    if (s.t1scored) return "goal team 1";
-    if (s.t2scored) return "goal team 2";
-    if (s.leftout) return "leftout";
-    if (s.rightout) return "rightout";
-    if (s.upleftcorner) return "upleftcorner";
-    if (s.downleftcorner) return "downleftcorner";
-    if (s.uprightcorner) return "uprightcorner";
-    if (s.downrightcorner) return "downrightcorner";
-    const std::string who = s.t1throwinguard ? " team 1" : s.t2throwinguard ? " team 2" : " nobody";
+    if (s.t1scored()) return "goal team 1";
+    if (s.t2scored()) return "goal team 2";
+    if (s.leftout()) return "leftout";
+    if (s.rightout()) return "rightout";
+    if (s.upleftcorner()) return "upleftcorner";
+    if (s.downleftcorner()) return "downleftcorner";
+    if (s.uprightcorner()) return "uprightcorner";
+    if (s.downrightcorner()) return "downrightcorner";
+    const std::string who = s.t1throwinguard() ? " team 1" : s.t2throwinguard() ? " team 2" : " nobody";
     if (s.upthrowinguard) return "up throw-in" + who;
     if (s.downthrowinguard) return "down throw-in" + who;
     return "play on";
@@ -25,9 +25,9 @@ inline std::string decisionOf(const grallow::MatchState& s) {
 // How many restarts wait at once: the kick-off, each goal kick, the corners
 // of each end, and the throw-in (its side and team flags together).
 inline int pendingRestarts(const grallow::MatchState& s) {
-    return s.goalguard + s.leftout + s.rightout + (s.upleftcorner || s.downleftcorner) +
-           (s.uprightcorner || s.downrightcorner) +
-           (s.upthrowinguard || s.downthrowinguard || s.t1throwinguard || s.t2throwinguard);
+    return s.goalguard + s.leftout() + s.rightout() + (s.upleftcorner() || s.downleftcorner()) +
+           (s.uprightcorner() || s.downrightcorner()) +
+           (s.upthrowinguard || s.downthrowinguard || s.t1throwinguard() || s.t2throwinguard());
 }
 
 // What the referee decides, in a fresh match on ground 1, for a ball put at
@@ -66,8 +66,8 @@ protected:
         run("frames 1");
     }
     std::string decision() { return decisionOf(state()); }
-    grallow::Player* t1(int i) { return &sim.match().t1players[i]; }
-    grallow::Player* t2(int i) { return &sim.match().t2players[i]; }
+    grallow::Player* t1(int i) { return &sim.match().t1players()[i]; }
+    grallow::Player* t2(int i) { return &sim.match().t2players()[i]; }
 };
 
 } // namespace test

@@ -6,9 +6,22 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
+#include "match/MatchStateFields.h"
+
 namespace test {
+
+// A flag of the match state by its name (team 1's and team 2's restarts
+// live in the two teams' state, so there is no one member to point at).
+inline bool& stateFlag(grallow::MatchState& s, const char* name) {
+    for (const grallow::StateField& f : grallow::matchStateFields(s))
+        if (std::strcmp(f.name, name) == 0)
+            return *std::get<bool*>(f.ref);
+    throw std::invalid_argument(name);
+}
 
 // The media the build forged.
 inline const std::filesystem::path kMedia = GRALLOW_MEDIA_DIR;

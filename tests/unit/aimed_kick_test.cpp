@@ -28,9 +28,9 @@ struct AimedStrike {
         run("set selectedplayer 5");
         const double a = facing * 3.14159265 / 180;
         run("place ball " + std::to_string(x + 30 * std::sin(a)) + " 0 " + std::to_string(z + 30 * std::cos(a)));
-        sim.match().t1players[5].hasball = true;
+        sim.match().t1players()[5].hasball = true;
         if (fromHands)
-            sim.match().keepers[0].inHands = 5;
+            sim.match().state.teams[0].keeper.inHands = 5;
         for (const std::string& k : keys)
             run("key " + k + " down");
         run("key KEY_KEY_D down");
@@ -81,7 +81,7 @@ TEST(AimedKick, TheDesignedMatchKicksWhereTheKickerFaces) {
     AimedStrike kick("designed", 0, 1500, 0, {"KEY_LEFT", "KEY_UP"});
     const grallow::BallFlight& f = kick.sim.match().ball.flight;
     const double heading = std::atan2(f.to.X - f.from.X, f.to.Z - f.from.Z) * 180 / 3.14159265;
-    EXPECT_NEAR(heading, kick.sim.match().t1players[5].facingangle, 0.1);
+    EXPECT_NEAR(heading, kick.sim.match().t1players()[5].facingangle, 0.1);
 }
 
 // Only a long kick toward the goal a side attacks that reaches its line,

@@ -79,13 +79,13 @@ TEST_F(CameraTest, CelebrationViewThenTheFollowViewBack) {
     run("dt 20");
     run("place ball 0 0 2100");
     run("frames 2");
-    ASSERT_TRUE(state().t1scored);
-    const core::vector3df scorer = match().t1players[0].getPosition();
+    ASSERT_TRUE(state().t1scored());
+    const core::vector3df scorer = match().t1players()[0].getPosition();
     // The view is set before the scorer's step of this frame.
     EXPECT_NEAR(position().Z, scorer.Z - 200, 1e-3);
     EXPECT_EQ(position().Y, 100);
     run("run 4100");
-    ASSERT_FALSE(state().t1scored);
+    ASSERT_FALSE(state().t1scored());
     run("frames 1");
     const core::vector3df ball = match().ball.position;
     EXPECT_EQ(position(), core::vector3df(ball.X - 800, 500, ball.Z));

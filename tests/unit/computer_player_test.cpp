@@ -4,6 +4,7 @@
 
 #include "ProcessRun.h"
 #include "SimFixture.h"
+#include "TestSupport.h"
 #include "control/ControlPad.h"
 #include "cpu/CpuPlayer.h"
 #include "cpu/PadFor.h"
@@ -16,12 +17,10 @@ using irr::SEvent;
 using irr::u32;
 
 TEST(ComputerInput, KeysRunTheWantedWayWhateverTheCameraDoes) {
-    bool MatchState::*restarts[] = {nullptr, &MatchState::upthrowinguard, &MatchState::upleftcorner,
-                                    &MatchState::uprightcorner, &MatchState::leftout, &MatchState::rightout};
-    for (bool MatchState::*flag : restarts) {
+    for (const char* flag : {"", "upthrowinguard", "upleftcorner", "uprightcorner", "leftout", "rightout"}) {
         MatchState s;
-        if (flag)
-            s.*flag = true;
+        if (*flag)
+            test::stateFlag(s, flag) = true;
         for (int d = 0; d < 8; ++d) {
             const Direction wanted = Direction(d);
             EXPECT_EQ(chooseDirection(remapKeys(cpu::padFor(wanted, s), s)), wanted) << "direction " << d;
@@ -81,17 +80,17 @@ Outcome runAtGoal(int x, std::uint64_t seed, const cpu::CpuSettings& settings) {
     auto frame = [&] { run("frames 1"); };
     run("key KEY_LEFT down");
     const float shootFrom = float(m.stat.getLeftLine() - 900);
-    for (int i = 0; i < 600 && m.t1players[m.state.selectedplayer].getPosition().Z < shootFrom; ++i)
+    for (int i = 0; i < 600 && m.t1players()[m.state.selectedplayer()].getPosition().Z < shootFrom; ++i)
         frame();
     run("key KEY_LEFT up");
-    if (!m.t1players[m.state.selectedplayer].hasball)
+    if (!m.t1players()[m.state.selectedplayer()].hasball)
         return Outcome::tackled;
     run("key KEY_KEY_D down");
     frame();
     run("key KEY_KEY_D up");
-    for (int i = 0; i < 200 && m.state.t1score == 0; ++i)
+    for (int i = 0; i < 200 && m.state.t1score() == 0; ++i)
         frame();
-    return m.state.t1score == 1 ? Outcome::scored : Outcome::blocked;
+    return m.state.t1score() == 1 ? Outcome::scored : Outcome::blocked;
 }
 
 TEST(RunnerAgainstComputer, IsTackledOrBlockedSomeOfTheTime) {

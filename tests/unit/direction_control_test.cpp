@@ -24,11 +24,11 @@ protected:
     }
     core::vector3df moved1() {
         run("ticks 1");
-        return match().t1players[0].getPosition();
+        return match().t1players()[0].getPosition();
     }
     core::vector3df moved2() {
         run("ticks 1");
-        return match().t2players[0].getPosition() - core::vector3df(500, 0, 500);
+        return match().t2players()[0].getPosition() - core::vector3df(500, 0, 500);
     }
     void keys(std::initializer_list<const char*> names, const char* how) {
         for (const char* k : names)
@@ -103,8 +103,8 @@ TEST_F(DirectionTest, RestartsTurnTheControlsForBothTeams) {
         keys({c.key}, "down");
         stick(c.stickX, c.stickY);
         run("ticks 1");
-        expectNear(match().t1players[0].getPosition(), c.x, c.z);
-        expectNear(match().t2players[0].getPosition() - core::vector3df(500, 0, 500), c.x, c.z);
+        expectNear(match().t1players()[0].getPosition(), c.x, c.z);
+        expectNear(match().t2players()[0].getPosition() - core::vector3df(500, 0, 500), c.x, c.z);
         keys({c.key}, "up");
         stick(0, 0);
         run(std::string("set ") + c.flag + " false");
@@ -116,19 +116,19 @@ TEST_F(DirectionTest, KickOffAndPassHoldThePlayerAndKeepTheTimer) {
     run("set goalguard true");
     run("set passtime1 5000");
     expectNear(moved1(), 0, 0);
-    EXPECT_EQ(state().passtime1, 5000u);
+    EXPECT_EQ(state().passtime1(), 5000u);
 
     run("set goalguard false");
     const u32 next = state().now + grallow::tickMs;  // the next tick's time: not yet past
     run("set passtime1 " + std::to_string(next));
     expectNear(moved1(), 0, 0);
-    EXPECT_EQ(state().passtime1, next);
+    EXPECT_EQ(state().passtime1(), next);
     expectNear(moved1(), straight, 0);  // the tick after: the control runs and resets the timer
-    EXPECT_EQ(state().passtime1, 0u);
+    EXPECT_EQ(state().passtime1(), 0u);
 }
 
 TEST_F(DirectionTest, CarrierDribblesTheBallThirtyAhead) {
-    grallow::Player* p = &match().t1players[0];
+    grallow::Player* p = &match().t1players()[0];
     p->hasball = true;
     p->facingangle = 360;  // left, as a long run left can leave it
     keys({"KEY_LEFT"}, "down");
@@ -137,7 +137,7 @@ TEST_F(DirectionTest, CarrierDribblesTheBallThirtyAhead) {
     expectNear(state().ballPosition, 0, straight + 30);  // player at Z 3.2, ball 30 ahead
     EXPECT_EQ(match().ball.position, state().ballPosition);
     // The label still stands where the tick began.
-    EXPECT_EQ(match().playernames[0].getPosition(), core::vector3df(0, 120, 0));
+    EXPECT_EQ(match().playernames()[0].getPosition(), core::vector3df(0, 120, 0));
 
     keys({"KEY_LEFT"}, "up");
     keys({"KEY_UP"}, "down");
@@ -173,7 +173,7 @@ TEST(DirectionControl, SelectedPlayersStayOnTheGroundsFloor) {
                 sim.execute(test::words(line));
             for (const char* key : w.keys)
                 sim.execute(test::words(std::string("key ") + key + " down"));
-            grallow::Player* runner = &sim.match().t1players[1];
+            grallow::Player* runner = &sim.match().t1players()[1];
             const int ticks = 25;  // 400 ms: on the pitch, as ever
             sim.execute(test::words("ticks " + std::to_string(ticks)));
             const f32 step = ticks * (w.x && w.z ? diagonal : straight);

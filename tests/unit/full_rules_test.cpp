@@ -108,21 +108,21 @@ TEST_F(FullRules, ASlideWinsFromTheFrontOrSideAndMissesFromBehind) {
               std::string("set selectedplayer 0")})
             fresh.execute(test::words(line));
         auto& m = fresh.match();
-        m.t2players[0].hasball = true;
+        m.t2players()[0].hasball = true;
         fresh.execute(test::words("key KEY_KEY_A down"));
         fresh.execute(test::words("ticks 1"));
         fresh.execute(test::words("key KEY_KEY_A up"));
         // Still sliding at once: the tackle takes a moment.
-        EXPECT_TRUE(m.t2players[0].hasball) << c.from;
+        EXPECT_TRUE(m.t2players()[0].hasball) << c.from;
         fresh.execute(test::words("ticks 25"));
-        EXPECT_EQ(m.t1players[0].hasball, c.wins) << "a slide from " << c.from;
-        EXPECT_FALSE(m.slides[0].sliding()) << c.from;
-        EXPECT_GT(m.slides[0].recoverUntil, m.state.now) << "every slide costs a recovery: " << c.from;
-        EXPECT_EQ(m.slides[0].downUntil > m.state.now, !c.wins) << "a miss leaves him down: " << c.from;
+        EXPECT_EQ(m.t1players()[0].hasball, c.wins) << "a slide from " << c.from;
+        EXPECT_FALSE(m.state.teams[0].slide.sliding()) << c.from;
+        EXPECT_GT(m.state.teams[0].slide.recoverUntil, m.state.now) << "every slide costs a recovery: " << c.from;
+        EXPECT_EQ(m.state.teams[0].slide.downUntil > m.state.now, !c.wins) << "a miss leaves him down: " << c.from;
         // Every miss here is a lunge (from behind, facing away, out of reach):
         // it costs more than the second and a half a near miss does.
         if (!c.wins) {
-            EXPECT_GT(m.slides[0].downUntil - m.state.now, 2000u) << c.from;
+            EXPECT_GT(m.state.teams[0].slide.downUntil - m.state.now, 2000u) << c.from;
         }
     }
 }
@@ -135,16 +135,16 @@ TEST_F(FullRules, NoSecondSlideDuringTheRecovery) {
     run("key KEY_KEY_A up");
     ticks(30);
     EXPECT_EQ(events(grallow::MatchEvent::Kind::tackleMissed), 1);
-    const grallow::u32 downUntil = match().slides[0].downUntil;
+    const grallow::u32 downUntil = match().state.teams[0].slide.downUntil;
     run("key KEY_KEY_A down");
     ticks(1);
     run("key KEY_KEY_A up");
-    EXPECT_FALSE(match().slides[0].sliding());  // still down: the press does nothing
+    EXPECT_FALSE(match().state.teams[0].slide.sliding());  // still down: the press does nothing
     // Down, he cannot run either.
-    const core::vector3df before = match().t1players[0].getPosition();
+    const core::vector3df before = match().t1players()[0].getPosition();
     run("key KEY_UP down");
     ticks(5);
-    EXPECT_EQ(match().t1players[0].getPosition(), before);
+    EXPECT_EQ(match().t1players()[0].getPosition(), before);
     EXPECT_LT(match().state.now, downUntil);
 }
 
@@ -164,7 +164,7 @@ public:
         m.ball.fly(BallFlight::arc(m.state.now, {0, 0, fromZ}, {toX / part / 2, 100, (fromZ + endZ) / 2},
                                    {toX / part, 0, endZ}, 2.4f));
         m.state.pressedby = 1;
-        m.t1players[m.state.selectedplayer].hasball = false;  // he kicked it
+        m.t1players()[m.state.selectedplayer()].hasball = false;  // he kicked it
     }
     grallow::ShownMatch& match() { return sim_.match(); }
     void run(const std::string& line) { sim_.execute(test::words(line)); }
@@ -173,9 +173,9 @@ public:
     std::string outcome() {
         auto& m = sim_.match();
         for (int i = 0; i < 125; ++i) {
-            if (m.t2players[10].hasball)
+            if (m.t2players()[10].hasball)
                 return "held";
-            if (m.state.t1score)
+            if (m.state.t1score())
                 return "goal";
             run("ticks 1");
             for (const grallow::MatchEvent& e : m.events)
@@ -208,7 +208,7 @@ TEST(Keeper, SavesFromFarOutParriesNearThePostAndIsBeatenCloseIn) {
         Shot shot(c.fromZ, c.toX);
         EXPECT_EQ(shot.outcome(), c.outcome) << c.shot;
         if (std::string(c.outcome) == "held") {
-            EXPECT_EQ(shot.match().state.selectedplayer2, 10) << "the keeper holding the ball is selected: " << c.shot;
+            EXPECT_EQ(shot.match().state.selectedplayer2(), 10) << "the keeper holding the ball is selected: " << c.shot;
         }
     }
 }
@@ -219,14 +219,14 @@ TEST(Keeper, TheBallInHisHandsIsSafeAndKickedOnIfHeldTooLong) {
     Shot shot(1950, 0);
     ASSERT_EQ(shot.outcome(), "held");
     auto& m = shot.match();
-    const core::vector3df keeperAt = m.t2players[10].getPosition();
+    const core::vector3df keeperAt = m.t2players()[10].getPosition();
     for (const char* line : {"place t1 0 0 1900 0", "set selectedplayer 0", "key KEY_KEY_A down", "ticks 1",
                              "key KEY_KEY_A up", "joy axis 1 -32767", "ticks 25"})
         shot.run(line);
-    EXPECT_TRUE(m.t2players[10].hasball) << "a slide from the front does not win the ball from his hands";
-    EXPECT_EQ(m.t2players[10].getPosition(), keeperAt) << "he stands while he holds it";
+    EXPECT_TRUE(m.t2players()[10].hasball) << "a slide from the front does not win the ball from his hands";
+    EXPECT_EQ(m.t2players()[10].getPosition(), keeperAt) << "he stands while he holds it";
     shot.run("ticks 375");
-    EXPECT_FALSE(m.t2players[10].hasball) << "six seconds on, he has kicked it on";
+    EXPECT_FALSE(m.t2players()[10].hasball) << "six seconds on, he has kicked it on";
 }
 
 // S never hands the controls to the keeper under the full rules: he keeps
@@ -243,7 +243,7 @@ TEST(Keeper, ChangeOfPlayerLeavesTheKeeperOutUnderTheFullRules) {
         for (const char* line : {"set goalguard false", "place t1 10 0 -1990 0", "place ball 40 0 -1650",
                                  "set selectedplayer 0", "key KEY_KEY_S down", "ticks 1"})
             sim.execute(test::words(line));
-        EXPECT_EQ(sim.match().state.selectedplayer == 10, std::string(rules) == "designed") << rules;
+        EXPECT_EQ(sim.match().state.selectedplayer() == 10, std::string(rules) == "designed") << rules;
     }
 }
 
@@ -257,17 +257,17 @@ TEST(DesignedRules, LongShotOnAnEmptyGoalScoresAndATackleFromBehindWins) {
     m.ball.fly(BallFlight::arc(m.state.now, {0, 0, 1100}, {0, 100, 1748}, {0, 0, 2396}, 2.4f));
     m.state.pressedby = 1;
     sim.execute(test::words("ticks 60"));
-    EXPECT_EQ(m.state.t1score, 1);
+    EXPECT_EQ(m.state.t1score(), 1);
 
     std::ostringstream out2;
     sim::Simulator behind(out2);
     for (const char* line : {"rules designed", "set goalguard false", "set selectedplayer2 0", "place t2 0 0 0 180",
                              "place ball 0 0 -30", "place t1 0 0 60 180", "set selectedplayer 0"})
         behind.execute(test::words(line));
-    behind.match().t2players[0].hasball = true;
+    behind.match().t2players()[0].hasball = true;
     for (const char* line : {"key KEY_KEY_A down", "ticks 1"})
         behind.execute(test::words(line));
-    EXPECT_TRUE(behind.match().t1players[0].hasball);
+    EXPECT_TRUE(behind.match().t1players()[0].hasball);
 }
 
 } // namespace

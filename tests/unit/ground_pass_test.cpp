@@ -22,12 +22,12 @@ TEST_F(GroundPassTest, OnePressOneActionAndSelectionAlwaysMoves) {
     run("place ball 0 0 60");  // out of his reach: no pick-up
     run("key KEY_KEY_S down");
     run("frames 5");
-    EXPECT_EQ(state().selectedplayer, 6);
+    EXPECT_EQ(state().selectedplayer(), 6);
     run("key KEY_KEY_S up");
     run("frames 1");
     pressS();
-    EXPECT_EQ(state().selectedplayer, 0);  // 6 is now the one left out
-    EXPECT_EQ(state().nodePosition, t1(0)->getPosition());
+    EXPECT_EQ(state().selectedplayer(), 0);  // 6 is now the one left out
+    EXPECT_EQ(state().nodePosition(), t1(0)->getPosition());
     EXPECT_EQ(kicks(), 0);
 }
 
@@ -41,14 +41,14 @@ TEST_F(GroundPassTest, PassRollsToTheReceiverWhoWaitsForIt) {
     run("set goalguard true");
     pressS();
     EXPECT_FALSE(state().goalguard);  // the pass is the kick-off
-    EXPECT_EQ(state().selectedplayer, 3);
+    EXPECT_EQ(state().selectedplayer(), 3);
     EXPECT_EQ(state().pressedby, 1);  // the side that played it is known
     EXPECT_EQ(kicks(), 1);
     const core::vector3df target(625, 0, -30);
     EXPECT_EQ(state().newballPosition, target);
     const u32 time = u32(std::sqrt(625.f * 625 + 30 * 30) * 5 / 6);  // 521
     const u32 kickedAt = state().now - grallow::tickMs;  // kicked one tick ago
-    EXPECT_EQ(state().passtime1, kickedAt + time);
+    EXPECT_EQ(state().passtime1(), kickedAt + time);
     EXPECT_TRUE(match().ball.flying);
 
     // The receiver cannot be steered until the ball arrives, then has it
@@ -71,7 +71,7 @@ TEST_F(GroundPassTest, SixHundredUnitsTakeFiveHundredMilliseconds) {
     run("frames 1");
     const u32 kickAt = state().now + grallow::tickMs;
     pressS();
-    EXPECT_EQ(state().passtime1, kickAt + 500);
+    EXPECT_EQ(state().passtime1(), kickAt + 500);
 }
 
 TEST_F(GroundPassTest, NoReceiverKicksStraightAheadAndSelectsNearTheLanding) {
@@ -80,7 +80,7 @@ TEST_F(GroundPassTest, NoReceiverKicksStraightAheadAndSelectsNearTheLanding) {
     run("place ball 0 0 0");
     run("frames 1");
     pressS();
-    EXPECT_EQ(state().selectedplayer, 5);  // 360 looks ahead like 0
+    EXPECT_EQ(state().selectedplayer(), 5);  // 360 looks ahead like 0
     EXPECT_NEAR(state().newballPosition.Z, 650 + 30 * std::cos(0.0), 1e-3);
 
     // Facing down with nobody in his cone: straight ahead 0.3 × leftLine = 621.
@@ -93,7 +93,7 @@ TEST_F(GroundPassTest, NoReceiverKicksStraightAheadAndSelectsNearTheLanding) {
     pressS();
     EXPECT_NEAR(state().newballPosition.X, -621, 1e-3);
     EXPECT_NEAR(state().newballPosition.Z, 0, 1e-3);
-    EXPECT_EQ(state().selectedplayer, 8);
+    EXPECT_EQ(state().selectedplayer(), 8);
     EXPECT_EQ(state().oldballPosition, state().ballPosition);
     EXPECT_EQ(state().pressedby, 1);
 }
@@ -120,7 +120,7 @@ TEST_F(GroundPassTest, OwnRestartsPickTheReceiverAndLeaveOutTheTaker) {
         for (std::string f; flags >> f;)
             run("set " + f + " true");
         pressS();
-        EXPECT_EQ(state().selectedplayer, c.expected) << c.flags;
+        EXPECT_EQ(state().selectedplayer(), c.expected) << c.flags;
         std::istringstream clear(c.flags);
         for (std::string f; clear >> f;)
             run("set " + f + " false");
@@ -141,5 +141,5 @@ TEST_F(StreetPassTest, GoalKickReceiverIsOneOfTheFirstTwo) {
     run("set rightout true");
     run("key KEY_KEY_S down");
     run("frames 1");
-    EXPECT_EQ(state().selectedplayer, 1);
+    EXPECT_EQ(state().selectedplayer(), 1);
 }

@@ -27,7 +27,7 @@ public:
         run("set selectedplayer 0");
         run("set selectedplayer2 0");
         run("place ball 0 0 30");
-        match().t1players[0].hasball = true;
+        match().t1players()[0].hasball = true;
     }
     void run(const std::string& line) { sim_.execute(test::words(line)); }
     grallow::ShownMatch& match() { return sim_.match(); }
@@ -68,12 +68,12 @@ TEST(InTheWay, APassThroughADefendersLaneIsCutOut) {
         t.press("KEY_KEY_S");
         t.ticks(60);
         const auto& m = t.match();
-        EXPECT_EQ(m.t2players[3].hasball, c.cut) << c.defender;
-        EXPECT_EQ(m.t1players[1].hasball, !c.cut) << c.defender;
+        EXPECT_EQ(m.t2players()[3].hasball, c.cut) << c.defender;
+        EXPECT_EQ(m.t1players()[1].hasball, !c.cut) << c.defender;
         EXPECT_EQ(t.noted(grallow::MatchEvent::Kind::interception, 2), c.cut ? 1 : 0) << c.defender;
         // Whoever cuts it out is the one his side steers from then on.
         if (c.cut) {
-            EXPECT_EQ(m.state.selectedplayer2, 3) << c.defender;
+            EXPECT_EQ(m.state.selectedplayer2(), 3) << c.defender;
         }
     }
 }
@@ -88,7 +88,7 @@ TEST(InTheWay, AShotStruckIntoADefenderBouncesOffHim) {
     ASSERT_TRUE(m.ball.flying);
     EXPECT_EQ(m.ball.flight.kind, grallow::BallFlight::Kind::straight) << "off him along the ground";
     EXPECT_EQ(m.state.pressedby, 2) << "the last to touch it: his side";
-    EXPECT_FALSE(m.t2players[3].hasball);
+    EXPECT_FALSE(m.t2players()[3].hasball);
     // It goes nowhere near the goal it was struck at.
     EXPECT_LT(m.ball.flight.to.Z, 400);
 }
@@ -104,16 +104,16 @@ TEST(InTheWay, ADribbleIntoADefendersFeetIsHis) {
         t.run("place t2 3 " + std::to_string(c.x) + " " + std::to_string(c.z) + " 180");
         t.ticks(1);
         const auto& m = t.match();
-        EXPECT_EQ(m.t2players[3].hasball, c.takes) << c.defender;
-        EXPECT_EQ(m.t1players[0].hasball, !c.takes) << c.defender;
+        EXPECT_EQ(m.t2players()[3].hasball, c.takes) << c.defender;
+        EXPECT_EQ(m.t1players()[0].hasball, !c.takes) << c.defender;
         if (!c.takes)
             continue;
-        EXPECT_EQ(m.state.selectedplayer2, 3) << c.defender;
+        EXPECT_EQ(m.state.selectedplayer2(), 3) << c.defender;
         // The man robbed cannot win it straight back: his side is off balance.
-        EXPECT_GT(m.slides[0].recoverUntil, m.state.now) << c.defender;
+        EXPECT_GT(m.state.teams[0].slide.recoverUntil, m.state.now) << c.defender;
         t.run("place t1 4 0 " + std::to_string(m.ball.position.Z + 10) + " 0");
         t.ticks(1);
-        EXPECT_TRUE(m.t2players[3].hasball) << "no steal straight back: " << c.defender;
+        EXPECT_TRUE(m.t2players()[3].hasball) << "no steal straight back: " << c.defender;
     }
 }
 
@@ -132,17 +132,17 @@ TEST(InTheWay, TheNearestFreeManStepsIntoTheHoldersPathInHisOwnHalf) {
     for (const Case& c : cases) {
         InTheWay t(c.rules);
         auto& m = t.match();
-        m.t1players[0].hasball = false;
+        m.t1players()[0].hasball = false;
         t.run("place t1 0 -1200 " + std::to_string(c.ballZ + 600));  // the steered man, far off
         // Off the middle line, where no zone starts.
         t.run("place t2 0 20 " + std::to_string(c.ballZ + 30) + " 180");
         t.run("place ball 20 0 " + std::to_string(c.ballZ));
         t.run("place t1 5 300 " + std::to_string(c.ballZ + 100));
-        m.t2players[0].hasball = true;
+        m.t2players()[0].hasball = true;
         t.ticks(1);
-        ASSERT_TRUE(m.t1targets[5].has_value()) << c.where;
+        ASSERT_TRUE(m.t1targets()[5].has_value()) << c.where;
         const core::vector3df ball = m.ball.position;
-        const core::vector3df target = *m.t1targets[5];
+        const core::vector3df target = *m.t1targets()[5];
         const f32 gap = core::vector2df(target.X - ball.X, target.Z - ball.Z).getLength();
         const bool betweenBallAndGoal = target.Z < ball.Z && std::fabs(target.X) < 40;
         EXPECT_EQ(gap < 80 && betweenBallAndGoal, c.covers)

@@ -77,7 +77,7 @@ TEST_F(ActionTest, ClassicThrowInArcsOverTheReceiver) {
     run("set t1throwinguard true");
     run("set upthrowinguard true");
     press("KEY_KEY_A");
-    EXPECT_FALSE(state().t1throwinguard);
+    EXPECT_FALSE(state().t1throwinguard());
     EXPECT_FALSE(state().upthrowinguard);
     EXPECT_EQ(state().pressedby, 1);
     EXPECT_EQ(kicks(), 1);
@@ -96,7 +96,7 @@ TEST_F(ActionTest, LoftedArcsLastTheSameWhateverTheDistance) {
         run("place t1 3 " + std::to_string(far) + " 0 0");
         run("key KEY_KEY_A down");
         run("frames 1");
-        EXPECT_EQ(state().selectedplayer, 3);
+        EXPECT_EQ(state().selectedplayer(), 3);
         EXPECT_EQ(state().pressedby, 1);
         EXPECT_EQ(state().newballPosition, core::vector3df(far, 0, 30));
         run("place t1 3 5000 0");  // out of the way, so nobody catches the ball early
@@ -119,7 +119,7 @@ TEST_F(ActionTest, AHeldThroughTheKickOffFiresWithIt) {
     // S passed to player 1 and cleared the kick-off; A then played on from
     // player 1, who does not hold the ball yet: a tackle attempt at 120 fails.
     EXPECT_FALSE(state().goalguard);
-    EXPECT_TRUE(state().presseda);
+    EXPECT_TRUE(state().presseda());
 }
 
 TEST_F(ActionTest, TeamTwoRestartKickGoesToItsSelectedPlayer) {
@@ -128,7 +128,7 @@ TEST_F(ActionTest, TeamTwoRestartKickGoesToItsSelectedPlayer) {
     run("place t2 3 0 1500");
     run("set leftout true");
     pressButton(3);
-    EXPECT_FALSE(state().leftout);
+    EXPECT_FALSE(state().leftout());
     EXPECT_EQ(state().pressedby, 2);
     EXPECT_EQ(state().newballPosition, core::vector3df(0, 0, 1500));
     EXPECT_EQ(kicks(), 1);

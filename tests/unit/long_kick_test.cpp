@@ -9,7 +9,7 @@ TEST_F(ActionTest, DWithNothingToDoOnlySounds) {
     run("place ball 0 0 0");
     press("KEY_KEY_D");
     EXPECT_EQ(kicks(), 1);
-    EXPECT_EQ(state().selectedplayer, 0);
+    EXPECT_EQ(state().selectedplayer(), 0);
     EXPECT_FALSE(ball().flying);
 }
 
@@ -34,8 +34,8 @@ TEST_F(ActionTest, ClassicGoalKickGoesHighToTheFarthestButNeverTheKeeper) {
     run("set rightout true");
     run("key KEY_KEY_D down");
     run("frames 1");
-    EXPECT_FALSE(state().rightout);
-    EXPECT_EQ(state().selectedplayer, 6);
+    EXPECT_FALSE(state().rightout());
+    EXPECT_EQ(state().selectedplayer(), 6);
     EXPECT_EQ(state().pressedby, 1);
     run("place t1 6 5000 5000");  // let it fly its whole course
     f32 highest;
@@ -52,9 +52,9 @@ TEST_F(ActionTest, CornerGoesToTheAttackerNearestTheMiddleOfTheEndLine) {
     run("set upleftcorner true");
     run("set downleftcorner true");
     press("KEY_KEY_D");
-    EXPECT_FALSE(state().upleftcorner);
-    EXPECT_FALSE(state().downleftcorner);
-    EXPECT_EQ(state().selectedplayer, 7);
+    EXPECT_FALSE(state().upleftcorner());
+    EXPECT_FALSE(state().downleftcorner());
+    EXPECT_EQ(state().selectedplayer(), 7);
     EXPECT_EQ(state().newballPosition, core::vector3df(300, 0, 1800));
 }
 
@@ -65,7 +65,7 @@ TEST_F(ActionTest, LongKickLandsNinetyPercentOfTheUpLineAhead) {
     run("frames 1");
     EXPECT_FALSE(t1(0)->hasball);
     EXPECT_EQ(state().newballPosition, core::vector3df(0, 0, 1296));
-    EXPECT_EQ(state().selectedplayer, 3);  // moves away from the kicker
+    EXPECT_EQ(state().selectedplayer(), 3);  // moves away from the kicker
     EXPECT_EQ(state().oldballPosition, core::vector3df(0, 0, 0));  // where the ball was kicked
     EXPECT_EQ(state().pressedby, 1);
     EXPECT_EQ(kicks(), 1);

@@ -68,21 +68,21 @@ TEST(MatchClock, ScoreLineTexts) {
     MatchState kickoff;
     EXPECT_EQ(narrow(grallow::scoreLine(kickoff)), "00:00  Red: 0 - Blue: 0");
     MatchState late = clockAt(1, 2, 0, 5);
-    late.t1score = 3;
-    late.t2score = 12;
+    late.t1score() = 3;
+    late.t2score() = 12;
     EXPECT_EQ(narrow(grallow::scoreLine(late)), "12:05  Red: 12 - Blue: 3");
     EXPECT_EQ(narrow(grallow::scoreLine(clockAt(10, 0, 0, 0))), "100:00  Red: 0 - Blue: 0");
 }
 
 TEST(MatchClock, ThirdStreetCornerIsAGoal) {
     MatchState s;
-    s.t1cornercount = 3;
-    s.t2cornercount = 2;
+    s.t1cornercount() = 3;
+    s.t2cornercount() = 2;
     grallow::applyCornerRule(s);
-    EXPECT_EQ(s.t1score, 1);
-    EXPECT_EQ(s.t1cornercount, 0);
-    EXPECT_EQ(s.t2score, 0);
-    EXPECT_EQ(s.t2cornercount, 2);
+    EXPECT_EQ(s.t1score(), 1);
+    EXPECT_EQ(s.t1cornercount(), 0);
+    EXPECT_EQ(s.t2score(), 0);
+    EXPECT_EQ(s.t2cornercount(), 2);
 }
 
 TEST(MatchClock, Caption) {

@@ -82,7 +82,7 @@ TEST_P(WholeMatch, CopiesStayTheSameMatchAndARestoredCopyPlaysItAgain) {
         }
     }
     EXPECT_EQ(m.period, Period::fullTime);
-    EXPECT_GT(m.state.t1score + m.state.t2score + m.stats.of(1).shots + m.stats.of(2).shots, 0);
+    EXPECT_GT(m.state.t1score() + m.state.t2score() + m.stats.of(1).shots + m.stats.of(2).shots, 0);
 
     ASSERT_TRUE(midway);
     static_cast<Match&>(m) = *midway;

@@ -12,11 +12,11 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
     grallow::MatchState& s = state();
     EXPECT_TRUE(s.goalguard);
     EXPECT_EQ(s.pressedby, 1);
-    EXPECT_EQ(s.selectedplayer, 0);
+    EXPECT_EQ(s.selectedplayer(), 0);
     EXPECT_EQ(match().scene.lastFPS, -1);
     EXPECT_EQ(s.then, 0u);  // match time counts from kick-off, not from the device's timer
     EXPECT_EQ(s.timekeeper, 0u);
-    EXPECT_EQ(s.node2Position, core::vector3df(-30, 0, 0));
+    EXPECT_EQ(s.node2Position(), core::vector3df(-30, 0, 0));
     const grallow::MatchScene& sc = match().scene;
     EXPECT_EQ(match().pn, 11);
     EXPECT_EQ(sc.node2->getPosition(), core::vector3df(-2150, 1200, 0));
@@ -24,8 +24,8 @@ TEST_F(SimTest, NewMatchStartsFromItsInitialState) {
     EXPECT_FLOAT_EQ(sc.node2->getFarValue(), 8000);
     EXPECT_EQ(match().ball.position, core::vector3df(0, 0, 0));
     EXPECT_STREQ(sc.scoretable->getText(), L"00:00  Red: 0 - Blue: 0");
-    EXPECT_STREQ(sc.playerlabel->getText(), match().namearray1[0]);
-    EXPECT_STREQ(sc.playerlabel2->getText(), match().namearray2[0]);
+    EXPECT_STREQ(sc.playerlabel->getText(), match().namearray1()[0]);
+    EXPECT_STREQ(sc.playerlabel2->getText(), match().namearray2()[0]);
 }
 
 TEST_F(SimTest, MatchSoundsAreTheAmbienceLoopThenTheWhistle) {
@@ -70,15 +70,15 @@ TEST_F(SimTest, TickWritesTheWorkingCopiesBack) {
     grallow::MatchState& s = state();
     // A function that moves the working copies moves the players and the
     // ball at the tick's end.
-    s.nodePosition = core::vector3df(1, 2, 3);
+    s.nodePosition() = core::vector3df(1, 2, 3);
     match().ball.position = core::vector3df(50, 0, 60);
     run("ticks 1");
     EXPECT_EQ(s.ballPosition, core::vector3df(50, 0, 60));  // re-read from the ball
-    EXPECT_EQ(match().t1players[0].getPosition(), core::vector3df(-30, 0, 0));  // re-read, not the stale copy
+    EXPECT_EQ(match().t1players()[0].getPosition(), core::vector3df(-30, 0, 0));  // re-read, not the stale copy
     // The selected players run at speed 30 when drawn; the others stand at 1.
-    EXPECT_EQ(match().t1players[0].getAnimationSpeed(), 30);
-    EXPECT_EQ(match().t2players[0].getAnimationSpeed(), 30);
-    EXPECT_EQ(match().t1players[1].getAnimationSpeed(), 1);
+    EXPECT_EQ(match().t1players()[0].getAnimationSpeed(), 30);
+    EXPECT_EQ(match().t2players()[0].getAnimationSpeed(), 30);
+    EXPECT_EQ(match().t1players()[1].getAnimationSpeed(), 1);
 }
 
 // The clock counts match time, so it shows the same at any frame length.

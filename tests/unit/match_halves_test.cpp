@@ -48,19 +48,19 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
     EXPECT_EQ(grallow::clockSeconds(state()), half);
 
     // Nothing moves and the clock stands while the teams rest.
-    const irr::core::vector3df ball = m.ball.position, blue = m.t1players[3].getPosition();
+    const irr::core::vector3df ball = m.ball.position, blue = m.t1players()[3].getPosition();
     run("run 4000");
     EXPECT_EQ(m.period, Period::halfTime);
     EXPECT_EQ(m.ball.position, ball);
-    EXPECT_EQ(m.t1players[3].getPosition(), blue);
+    EXPECT_EQ(m.t1players()[3].getPosition(), blue);
     EXPECT_EQ(grallow::clockSeconds(state()), half);
 
     // The second half starts with every restart and celebration over, and
     // the clock stands at the half's end until its kick-off is taken.
-    m.state.t2scored = true;  // as if a goal had come just before the whistle
+    m.state.t2scored() = true;  // as if a goal had come just before the whistle
     run("run 2500");
     ASSERT_EQ(m.period, Period::secondHalf);
-    EXPECT_FALSE(m.state.t2scored);
+    EXPECT_FALSE(m.state.t2scored());
     ASSERT_TRUE(m.state.goalguard);
     EXPECT_EQ(grallow::clockSeconds(state()), half);
     run("run 3000");
@@ -73,10 +73,10 @@ TEST_P(HalvesTest, HalfTimeBreakSecondHalfAndFullTime) {
     ASSERT_EQ(m.period, Period::fullTime);
     EXPECT_FALSE(grallow::matchOver(m));
     const irr::u32 ticks = m.ticks;
-    const irr::core::vector3df last = m.t2players[5].getPosition();
+    const irr::core::vector3df last = m.t2players()[5].getPosition();
     run("run 3000");
     EXPECT_TRUE(grallow::matchOver(m));
-    EXPECT_EQ(m.t2players[5].getPosition(), last);
+    EXPECT_EQ(m.t2players()[5].getPosition(), last);
     EXPECT_EQ(grallow::clockSeconds(state()), 2 * half);
     EXPECT_GT(m.ticks, ticks);  // time goes on: the result follows it
 }
@@ -115,8 +115,8 @@ TEST_F(SimTest, SecondHalfKickOffGoesToTheTeamThatDidNotKickOffFirst) {
         fresh.execute(test::words("run 6100"));
         ASSERT_EQ(m.period, Period::secondHalf);
         const bool blueKicksOff = std::string(first) == "t2";
-        EXPECT_EQ(m.t1players[0].hasball, blueKicksOff) << "first kick-off by " << first;
-        EXPECT_EQ(m.t2players[0].hasball, !blueKicksOff) << "first kick-off by " << first;
+        EXPECT_EQ(m.t1players()[0].hasball, blueKicksOff) << "first kick-off by " << first;
+        EXPECT_EQ(m.t2players()[0].hasball, !blueKicksOff) << "first kick-off by " << first;
         EXPECT_EQ(m.ball.position.X, 0);
         EXPECT_EQ(m.ball.position.Z, 0);
         EXPECT_TRUE(m.state.goalguard);

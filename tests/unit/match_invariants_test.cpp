@@ -20,16 +20,16 @@ TEST_F(MatchInvariants, EachBrokenRuleIsNamed) {
         const char* says;
     } cases[] = {
         {[](grallow::Match&) {}, ""},
-        {[](grallow::Match& m) { m.t1players[4].hasball = true; },
+        {[](grallow::Match& m) { m.t1players()[4].hasball = true; },
          "team 1's player 4 holds the ball but is not selected"},
-        {[](grallow::Match& m) { m.t2players[m.state.selectedplayer2].hasball = true; },
+        {[](grallow::Match& m) { m.t2players()[m.state.selectedplayer2()].hasball = true; },
          "both teams hold the ball"},
         {[](grallow::Match& m) { m.state.pressedby = 3; }, "pressedby is 3"},
         {[](grallow::Match& m) { m.state.second1 = 6; }, "the clock shows 00:60"},
         {[](grallow::Match& m) { m.state.ballPosition.X = NAN; }, "a working vector is (nan"},
-        {[](grallow::Match& m) { m.t2players[7].setPosition({0, 0, 9000}); },
+        {[](grallow::Match& m) { m.t2players()[7].setPosition({0, 0, 9000}); },
          "team 2's player 7 left the ground at (0.000000, 0.000000, 9000.000000)"},
-        {[](grallow::Match& m) { m.state.leftout = true; }, "2 restarts are pending at once"},
+        {[](grallow::Match& m) { m.state.leftout() = true; }, "2 restarts are pending at once"},
     };
     for (const Case& c : cases) {
         sim::Simulator fresh(output);

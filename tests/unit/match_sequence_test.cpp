@@ -44,7 +44,7 @@ TEST_F(SimTest, TwentyMatchesInARowLeaveMemoryFlat) {
             break;
         run("rematch");
         EXPECT_EQ(match().ticks, 0u) << "a rematch starts a new match";
-        EXPECT_EQ(state().t1score + state().t2score, 0);
+        EXPECT_EQ(state().t1score() + state().t2score(), 0);
         EXPECT_EQ(match().stats.of(1).passesTried, 0);
     }
     std::printf("resident memory: %.1f MB at the second match, %.1f MB at the twentieth\n", second / 1048576.0,

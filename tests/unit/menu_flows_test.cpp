@@ -226,10 +226,10 @@ TEST(MenuFlows, AfterThePauseTheMatchSeesTheKeysAsTheyAre) {
     EXPECT_FALSE(keys.IsKeyDown(KEY_ESCAPE));
 
     // The selected player runs up only, as the keys say.
-    const core::vector3df before = sim.match().t1players[sim.match().state.selectedplayer].getPosition();
+    const core::vector3df before = sim.match().t1players()[sim.match().state.selectedplayer()].getPosition();
     sim.execute(test::words("set goalguard false"));
     sim.execute(test::words("frames 10"));
-    const core::vector3df after = sim.match().t1players[sim.match().state.selectedplayer].getPosition();
+    const core::vector3df after = sim.match().t1players()[sim.match().state.selectedplayer()].getPosition();
     EXPECT_GT(after.X, before.X);
     EXPECT_EQ(after.Z, before.Z);
 

@@ -37,7 +37,7 @@ public:
     sim::Simulator sim{out};
     void run(const std::string& line) { sim.execute(test::words(line)); }
     grallow::ShownMatch& m() { return sim.match(); }
-    Player* player(int team, int i) { return &(team == 1 ? m().t1players : m().t2players)[i]; }
+    Player* player(int team, int i) { return &(team == 1 ? m().t1players() : m().t2players())[i]; }
 };
 
 void start(MirrorMatch& a, const Opening& o, const cpu::CpuSettings& level) {
@@ -54,8 +54,8 @@ void start(MirrorMatch& a, const Opening& o, const cpu::CpuSettings& level) {
           std::to_string(o.holderAt.Z) + " " + std::to_string(o.holderFacing));
     a.run("place t2 " + std::to_string(o.chaser) + " " + std::to_string(o.chaserAt.X) + " " +
           std::to_string(o.chaserAt.Z) + " " + std::to_string(o.chaserFacing));
-    a.m().state.selectedplayer = o.holder;
-    a.m().state.selectedplayer2 = o.chaser;
+    a.m().state.selectedplayer() = o.holder;
+    a.m().state.selectedplayer2() = o.chaser;
     a.player(1, o.holder)->hasball = true;
     const double rad = o.holderFacing * 3.14159265 / 180;
     a.run("place ball " + std::to_string(o.holderAt.X + 30 * std::sin(rad)) + " 0 " +
@@ -73,13 +73,13 @@ void mirrorInto(MirrorMatch& a, MirrorMatch& b) {
             to->facingangle = mirroredFacing(from->facingangle);
             to->hasball = from->hasball;
         }
-    b.m().state.selectedplayer = a.m().state.selectedplayer2;
-    b.m().state.selectedplayer2 = a.m().state.selectedplayer;
+    b.m().state.selectedplayer() = a.m().state.selectedplayer2();
+    b.m().state.selectedplayer2() = a.m().state.selectedplayer();
     b.m().ball.position = mirrored(a.m().ball.position);
     b.m().ballPathStart = b.m().previous.ball = b.m().ball.position;
     for (int i = 0; i < a.m().pn; ++i) {
-        b.m().previous.t1[i] = b.player(1, i)->getPosition();
-        b.m().previous.t2[i] = b.player(2, i)->getPosition();
+        b.m().previous.players[0][i] = b.player(1, i)->getPosition();
+        b.m().previous.players[1][i] = b.player(2, i)->getPosition();
     }
     b.m().ticks = a.m().ticks + 1;
 }
@@ -102,7 +102,7 @@ std::string firstDifference(MirrorMatch& a, MirrorMatch& b) {
     const core::vector3df d = a.m().ball.position - mirrored(b.m().ball.position);
     if (d.getLength() > 0.5f)
         return "the ball";
-    if (a.m().state.t1score != b.m().state.t2score || a.m().state.t2score != b.m().state.t1score)
+    if (a.m().state.t1score() != b.m().state.t2score() || a.m().state.t2score() != b.m().state.t1score())
         return "the score";
     return "";
 }
@@ -144,8 +144,8 @@ TEST(MirrorMatch, PlaysAsItsMirrorImage) {
             // corner, where the two part: each computer's dice choose how to
             // take it.
             const auto diceRestart = [](const MatchState& s) {
-                return s.leftout || s.rightout || s.upleftcorner || s.downleftcorner || s.uprightcorner ||
-                       s.downrightcorner;
+                return s.leftout() || s.rightout() || s.upleftcorner() || s.downleftcorner() || s.uprightcorner() ||
+                       s.downrightcorner();
             };
             for (; tick < 3000 && diff.empty() && !diceRestart(a.m().state); ++tick) {
                 a.run("ticks 1");

@@ -79,8 +79,8 @@ TEST(Checkdist, ThirtyFiveIsArrived) {
 
 class MovementTest : public test::SimTest {
 protected:
-    grallow::Player* player() { return &match().t1players[2]; }
-    grallow::NameLabel* label() { return &match().playernames[2]; }
+    grallow::Player* player() { return &match().t1players()[2]; }
+    grallow::NameLabel* label() { return &match().playernames()[2]; }
     void go(Direction d, f32 dt) {
         grallow::go(d, player(), label(), grallow::MOVEMENT_SPEED, dt, &match().stat);
     }

@@ -32,8 +32,8 @@ TEST_F(TextsTest, OnlyTheSelectedPlayersCarryNames) {
     run("frames 1");
     const grallow::ShownMatch& m = match();
     for (int i = 0; i < 11; ++i) {
-        EXPECT_STREQ(m.playernames[i].getText(), i == 0 ? m.namearray1[0] : L"") << i;
-        EXPECT_STREQ(m.playernames2[i].getText(), i == 0 ? m.namearray2[0] : L"") << i;
+        EXPECT_STREQ(m.playernames()[i].getText(), i == 0 ? m.namearray1()[0] : L"") << i;
+        EXPECT_STREQ(m.playernames2()[i].getText(), i == 0 ? m.namearray2()[0] : L"") << i;
     }
 }
 
@@ -44,10 +44,10 @@ TEST_F(TextsTest, APassMovesTheNameInTheSameFrame) {
     run("frames 1");
     const grallow::ShownMatch& m = match();
     const grallow::MatchScene& sc = m.scene;
-    ASSERT_EQ(state().selectedplayer, 4);
-    EXPECT_STREQ(m.playernames[0].getText(), L"");
-    EXPECT_STREQ(m.playernames[4].getText(), m.namearray1[4]);
-    EXPECT_STREQ(sc.playerlabel->getText(), m.namearray1[4]);
+    ASSERT_EQ(state().selectedplayer(), 4);
+    EXPECT_STREQ(m.playernames()[0].getText(), L"");
+    EXPECT_STREQ(m.playernames()[4].getText(), m.namearray1()[4]);
+    EXPECT_STREQ(sc.playerlabel->getText(), m.namearray1()[4]);
     EXPECT_EQ(narrow(sc.playerlabel->getText()), narrow(grallow::team1Names[4]));
 }
 
@@ -57,7 +57,7 @@ TEST_F(TextsTest, TheDrawnNamesAreTheLabelsOverTheFigures) {
     giveBall1(0, 0, 0, 90);
     run("place t1 4 300 0 0");
     press("KEY_KEY_S");
-    ASSERT_EQ(state().selectedplayer, 4);
+    ASSERT_EQ(state().selectedplayer(), 4);
     const grallow::ShownMatch& m = match();
     const grallow::MatchScene& sc = m.scene;
     auto check = [](scene::ITextSceneNode* node, const grallow::NameLabel* label, scene::ISceneNode* figure,
@@ -69,12 +69,12 @@ TEST_F(TextsTest, TheDrawnNamesAreTheLabelsOverTheFigures) {
     };
     int named = 0;
     for (int i = 0; i < m.pn; ++i) {
-        check(sc.t1labelNodes[i], &m.playernames[i], sc.t1nodes[i], 1, i);
-        check(sc.t2labelNodes[i], &m.playernames2[i], sc.t2nodes[i], 2, i);
-        named += (m.playernames[i].getText()[0] != 0) + (m.playernames2[i].getText()[0] != 0);
+        check(sc.teams[0].labels[i], &m.playernames()[i], sc.teams[0].figures[i], 1, i);
+        check(sc.teams[1].labels[i], &m.playernames2()[i], sc.teams[1].figures[i], 2, i);
+        named += (m.playernames()[i].getText()[0] != 0) + (m.playernames2()[i].getText()[0] != 0);
     }
     EXPECT_EQ(named, 2);
-    EXPECT_EQ(static_cast<const grallow::OutlinedLabel*>(sc.t1labelNodes[4])->getText(), m.namearray1[4]);
+    EXPECT_EQ(static_cast<const grallow::OutlinedLabel*>(sc.teams[0].labels[4])->getText(), m.namearray1()[4]);
 }
 
 // Every name in its team's colour, light enough to read on the grass round
@@ -90,7 +90,7 @@ TEST_F(TextsTest, NamesAreInTheirTeamsColoursAndTheMatchFont) {
         int team;
         scene::ITextSceneNode* const* nodes;
         u32 (video::SColor::*own)() const;
-    } teams[] = {{1, sc.t1labelNodes, &video::SColor::getBlue}, {2, sc.t2labelNodes, &video::SColor::getRed}};
+    } teams[] = {{1, sc.teams[0].labels, &video::SColor::getBlue}, {2, sc.teams[1].labels, &video::SColor::getRed}};
     for (const auto& t : teams) {
         const video::SColor colour(grallow::nameColours[t.team - 1]);
         EXPECT_EQ(colour.getAlpha(), 255u) << t.team;
@@ -121,10 +121,10 @@ TEST(NamesWithoutMedia, FallBackOnTheBuiltInFont) {
         const grallow::MatchScene& sc = s.match().scene;
         gui::IGUIFont* builtIn = sc.guienv->getBuiltInFont();
         for (int i = 0; i < s.match().pn; ++i) {
-            EXPECT_EQ(drawnName(sc.t1labelNodes[i])->getFont(), builtIn) << i;
-            EXPECT_EQ(drawnName(sc.t2labelNodes[i])->getFont(), builtIn) << i;
+            EXPECT_EQ(drawnName(sc.teams[0].labels[i])->getFont(), builtIn) << i;
+            EXPECT_EQ(drawnName(sc.teams[1].labels[i])->getFont(), builtIn) << i;
         }
-        EXPECT_FALSE(drawnName(sc.t1labelNodes[0])->getText().empty());
+        EXPECT_FALSE(drawnName(sc.teams[0].labels[0])->getText().empty());
     }
     grallow::setMediaRoot(saved);
     fs::remove_all(empty);
@@ -141,7 +141,7 @@ TEST_F(TextsTest, TheSelectedPlayersMeetingShowBothNamesApart) {
     grallow::drawFrame(match());
     const grallow::ShownMatch& m = match();
     const grallow::MatchScene& sc = m.scene;
-    const grallow::OutlinedLabel *one = drawnName(sc.t1labelNodes[2]), *two = drawnName(sc.t2labelNodes[5]);
+    const grallow::OutlinedLabel *one = drawnName(sc.teams[0].labels[2]), *two = drawnName(sc.teams[1].labels[5]);
     ASSERT_FALSE(one->getText().empty());
     ASSERT_FALSE(two->getText().empty());
     ASSERT_TRUE(one->screenBox().isRectCollided(two->screenBox())) << "the names do not meet to begin with";

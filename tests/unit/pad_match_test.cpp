@@ -42,10 +42,10 @@ protected:
     // The team's selected player gets the ball at his feet.
     void giveBall(const char* at) {
         const grallow::MatchState& s = state();
-        const int selected = team() == 1 ? s.selectedplayer : s.selectedplayer2;
+        const int selected = team() == 1 ? s.selectedplayer() : s.selectedplayer2();
         const std::string who = (team() == 1 ? "t1 " : "t2 ") + std::to_string(selected);
         run("place " + who + " " + at);
-        grallow::Player* p = &(team() == 1 ? match().t1players : match().t2players)[selected];
+        grallow::Player* p = &(team() == 1 ? match().t1players() : match().t2players())[selected];
         const irr::core::vector3df pos = p->getPosition();
         run("place ball " + std::to_string(pos.X) + " 0 " + std::to_string(pos.Z + (team() == 1 ? 30 : -30)));
         play(2);
@@ -79,8 +79,8 @@ TEST_P(PadMatch, APadTakesItsTeamPlaysItAndGivesItBack) {
     // It runs: the stick up moves the selected player up.
     giveBall(team() == 1 ? "0 0 0" : "0 0 180");
     const grallow::MatchState& s = state();
-    const int selected = team() == 1 ? s.selectedplayer : s.selectedplayer2;
-    grallow::Player* runner = &(team() == 1 ? m.t1players : m.t2players)[selected];
+    const int selected = team() == 1 ? s.selectedplayer() : s.selectedplayer2();
+    grallow::Player* runner = &(team() == 1 ? m.t1players() : m.t2players())[selected];
     const float before = runner->getPosition().X;
     pad->stick(0, -32767);
     play(30);

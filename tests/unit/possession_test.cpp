@@ -14,8 +14,8 @@ protected:
         run("place t1 0 0 0 0");
         run("place t2 0 1000 1000 180");
     }
-    grallow::Player* p1() { return &match().t1players[0]; }
-    grallow::Player* p2() { return &match().t2players[0]; }
+    grallow::Player* p1() { return &match().t1players()[0]; }
+    grallow::Player* p2() { return &match().t2players()[0]; }
 };
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(Sector, QuadrantsBetweenTheAxes) {
 namespace {
 class SearchTest : public test::SimTest {
 protected:
-    grallow::Player* team() { return match().t1players; }
+    grallow::Player* team() { return match().t1players(); }
     void put(int i, f32 x, f32 z) { team()[i].setPosition({x, 0, z}); }
     void SetUp() override {
         for (int i = 0; i < 11; ++i)

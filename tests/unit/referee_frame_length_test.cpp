@@ -37,7 +37,7 @@ TEST(Referee, TheSameKickGetsTheSameDecisionAtAnyFrameLength) {
                   "place ball " + std::to_string(c.from.X) + " 0 " + std::to_string(c.from.Z)})
                 fresh.execute(test::words(line));
             auto& m = fresh.match();
-            m.t1players[m.state.selectedplayer].hasball = false;  // only `pressedby` names the kicker
+            m.t1players()[m.state.selectedplayer()].hasball = false;  // only `pressedby` names the kicker
             m.ball.fly(grallow::BallFlight::straightLine(m.state.now, c.from, c.to, c.ms));
             for (int frame = 0; frame < 100 && test::decisionOf(m.state) == "play on"; ++frame)
                 fresh.execute(test::words("frames 1"));

@@ -67,7 +67,7 @@ TEST_F(RefereeTest, TeamOneHoldingWhilePressedbyIsTwo) {
     run("set pressedby 2");
     run("frames 1");
     EXPECT_EQ(decision(), "leftout");
-    EXPECT_FALSE(state().upleftcorner);
+    EXPECT_FALSE(state().upleftcorner());
 
 }
 
@@ -104,5 +104,5 @@ TEST_F(RefereeTest, ShotAcrossTheGoalInOneLongFrameScores) {
     match().ball.fly(grallow::BallFlight::straightLine(state().now, {0, 0, 1900}, {0, 0, 2400}, 200));
     run("dt 200");
     run("frames 2");  // the ball is drawn at 2400 before the referee looks again
-    EXPECT_EQ(state().t1score, 1);
+    EXPECT_EQ(state().t1score(), 1);
 }

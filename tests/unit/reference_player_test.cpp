@@ -58,7 +58,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             run("ticks 1");
             const MatchState& s = state();
-            if (!readyTick && s.goalguard && match().t1players[s.selectedplayer].hasball)
+            if (!readyTick && s.goalguard && match().t1players()[s.selectedplayer()].hasball)
                 readyTick = match().ticks;
             for (const MatchEvent& e : match().events)
                 if (e.kind == MatchEvent::Kind::kickOff && e.team == 1 && !kickOffTick)

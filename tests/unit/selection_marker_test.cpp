@@ -18,7 +18,7 @@ protected:
     // The drawn figure of team `team`'s selected player.
     scene::ISceneNode* selectedFigure(int team) {
         const auto& m = sim.match();
-        return team == 1 ? m.scene.t1nodes[m.state.selectedplayer] : m.scene.t2nodes[m.state.selectedplayer2];
+        return team == 1 ? m.scene.teams[0].figures[m.state.selectedplayer()] : m.scene.teams[1].figures[m.state.selectedplayer2()];
     }
     void expectUnderSelected(const std::string& when) {
         for (int team = 1; team <= 2; ++team) {
@@ -61,9 +61,9 @@ TEST_F(MarkerTest, MovesToTheNewlySelectedPlayer) {
     run("place t1 4 300 0 0");
     run("place t2 3 -200 100 0");
     press("KEY_KEY_S");
-    ASSERT_EQ(state().selectedplayer, 4);
+    ASSERT_EQ(state().selectedplayer(), 4);
     pressButton(2);
-    ASSERT_EQ(state().selectedplayer2, 3);
+    ASSERT_EQ(state().selectedplayer2(), 3);
     expectUnderSelected("after the switches");
     EXPECT_NEAR(ring(1)->getPosition().X, 300, 20);
     EXPECT_NEAR(ring(2)->getPosition().X, -200, 20);
@@ -108,7 +108,7 @@ TEST_F(MarkerTest, TeamTwosRingLiesOverTeamOnesInEveryFrame) {
         EXPECT_FALSE(material.ZWriteEnable) << team;
         EXPECT_EQ(material.ZBuffer, video::ECFN_LESSEQUAL) << team;
     }
-    auto* names = match().scene.t1labelNodes[0]->getParent();
+    auto* names = match().scene.teams[0].labels[0]->getParent();
     ASSERT_EQ(names->getType(), grallow::drawnInOrderType);
     EXPECT_EQ(static_cast<grallow::DrawnInOrder*>(names)->pass(), scene::ESNRP_TRANSPARENT_EFFECT);
 }

@@ -46,7 +46,7 @@ struct Expected {
 
 void expectSpots(grallow::Match& m, std::initializer_list<Expected> spots) {
     for (const Expected& e : spots) {
-        const grallow::Player* p = &(e.team == 1 ? m.t1players : m.t2players)[e.index];
+        const grallow::Player* p = &(e.team == 1 ? m.t1players() : m.t2players())[e.index];
         EXPECT_FLOAT_EQ(p->getPosition().X, e.x) << "team " << e.team << " player " << e.index;
         EXPECT_FLOAT_EQ(p->getPosition().Z, e.z) << "team " << e.team << " player " << e.index;
         EXPECT_EQ(p->getPosition().Y, 0);
@@ -69,8 +69,8 @@ TEST_F(SquadTest, ClassicKickOffLayoutOnGroundOne) {
                           {2, 0, 360, 372.6f, 180},
                           {2, 1, -360, 372.6f, 180},
                           {2, 10, 0, 1966.5f, 180}});
-    EXPECT_EQ(match().playernames2[10].getPosition(), core::vector3df(0, 120, 1966.5f));
-    EXPECT_STREQ(match().namearray1[10], grallow::team1Names[10]);
+    EXPECT_EQ(match().playernames2()[10].getPosition(), core::vector3df(0, 120, 1966.5f));
+    EXPECT_STREQ(match().namearray1()[10], grallow::team1Names[10]);
 }
 
 TEST_F(SquadTest, StreetLayout) {
@@ -105,12 +105,12 @@ TEST(MissingMedia, MatchRunsWithoutModels) {
              {std::string("set goalguard false"), std::string("key KEY_UP down"), "ticks " + std::to_string(ticks)})
             s.execute(test::words(line));
         auto& m = s.match();
-        EXPECT_EQ(m.scene.t1nodes[0], nullptr);
+        EXPECT_EQ(m.scene.teams[0].figures[0], nullptr);
         EXPECT_EQ(m.scene.groundNode, nullptr);
-        EXPECT_TRUE(m.t1players[0].hasball);  // picked up the kick-off ball
+        EXPECT_TRUE(m.t1players()[0].hasball);  // picked up the kick-off ball
         const f32 ran = ticks * grallow::MOVEMENT_SPEED * grallow::tickMs / 1000;  // 80 up the pitch
-        EXPECT_NEAR(m.t1players[0].getPosition().X, -30 + ran, 1e-3);
-        EXPECT_EQ(m.t1players[0].facingangle, 90);
+        EXPECT_NEAR(m.t1players()[0].getPosition().X, -30 + ran, 1e-3);
+        EXPECT_EQ(m.t1players()[0].facingangle, 90);
         EXPECT_NEAR(m.ball.position.X, -30 + ran + 30, 1e-3);
     }
     grallow::setMediaRoot(saved);

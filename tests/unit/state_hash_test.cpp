@@ -61,12 +61,12 @@ TEST_F(StateHashMatch, EveryDecidingFieldMovesTheHash) {
         std::function<void(grallow::Match&)> change;
         bool moves;
     } cases[] = {
-        {"a player's place", [](grallow::Match& m) { auto p = m.t2players[2].getPosition(); p.X += 0.01f; m.t2players[2].setPosition(p); }, true},
-        {"a player's facing", [](grallow::Match& m) { m.t1players[5].facingangle += 1; }, true},
+        {"a player's place", [](grallow::Match& m) { auto p = m.t2players()[2].getPosition(); p.X += 0.01f; m.t2players()[2].setPosition(p); }, true},
+        {"a player's facing", [](grallow::Match& m) { m.t1players()[5].facingangle += 1; }, true},
         {"the ball", [](grallow::Match& m) { m.ball.position.Z += 1; }, true},
-        {"a match variable", [](grallow::Match& m) { m.state.passtime2 += 1; }, true},
-        {"a slide", [](grallow::Match& m) { m.slides[1].downUntil += 1; }, true},
-        {"a keeper", [](grallow::Match& m) { m.keepers[0].placed = irr::core::vector3df(1, 2, 3); }, true},
+        {"a match variable", [](grallow::Match& m) { m.state.passtime2() += 1; }, true},
+        {"a slide", [](grallow::Match& m) { m.state.teams[1].slide.downUntil += 1; }, true},
+        {"a keeper", [](grallow::Match& m) { m.state.teams[0].keeper.placed = irr::core::vector3df(1, 2, 3); }, true},
         {"a figure", [](grallow::Match& m) { m.stats.teams[1].corners += 1; }, true},
         {"the clock", [](grallow::Match& m) { m.ticks += 1; }, true},
         {"the camera", [](grallow::Match& m) { m.camera.position.Y += 100; }, false},

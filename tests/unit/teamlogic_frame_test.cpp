@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SimFixture.h"
+#include "TestSupport.h"
 #include "teamlogic/TeamLogic.h"
 #include "teamlogic/ZonePositioning.h"
 #include "teamlogic/ZoneTargets.h"
@@ -34,8 +35,8 @@ protected:
             for (Player* p : {t1(i), t2(i)})
                 p->setAnimationSpeed(7);
     }
-    Player* t1(int i) { return &match().t1players[i]; }
-    Player* t2(int i) { return &match().t2players[i]; }
+    Player* t1(int i) { return &match().t1players()[i]; }
+    Player* t2(int i) { return &match().t2players()[i]; }
     std::vector<Pose> poses() {
         std::vector<Pose> out;
         for (int i = 0; i < match().pn; ++i)
@@ -45,7 +46,7 @@ protected:
     }
     bool anyTarget() {
         for (int i = 0; i < maxPlayers; ++i)
-            if (match().t1targets[i] || match().t2targets[i])
+            if (match().t1targets()[i] || match().t2targets()[i])
                 return true;
         return false;
     }
@@ -68,18 +69,14 @@ protected:
 TEST_F(TeamLogicFrame, EveryRestartFlagStopsIt) {
     start("classic");
     run("place ball 500 0 1500");
-    bool MatchState::*flags[] = {&MatchState::goalguard,       &MatchState::upthrowinguard,
-                                 &MatchState::leftout,         &MatchState::rightout,
-                                 &MatchState::upleftcorner,    &MatchState::uprightcorner,
-                                 &MatchState::downthrowinguard, &MatchState::downleftcorner,
-                                 &MatchState::downrightcorner};
-    for (bool MatchState::*flag : flags) {
-        state().*flag = true;
-        expectIdle("one restart flag set");
-        state().*flag = false;
+    for (const char* flag : {"goalguard", "upthrowinguard", "leftout", "rightout", "upleftcorner", "uprightcorner",
+                             "downthrowinguard", "downleftcorner", "downrightcorner"}) {
+        test::stateFlag(state(), flag) = true;
+        expectIdle(flag);
+        test::stateFlag(state(), flag) = false;
     }
     // The thrower's own flags are not part of the gate.
-    state().t1throwinguard = state().t2throwinguard = true;
+    state().t1throwinguard() = state().t2throwinguard() = true;
     teamLogic();
     EXPECT_TRUE(anyTarget());
 }
@@ -111,27 +108,27 @@ TEST_F(TeamLogicFrame, ClassicIsIdleInStreetMode) {
     // ... while the street logic acts for its three a side only.
     vuvuzellastreet(match());
     for (int i = 0; i < maxPlayers; ++i) {
-        EXPECT_EQ(match().t1targets[i].has_value(), i < 3) << i;
-        EXPECT_EQ(match().t2targets[i].has_value(), i < 3) << i;
+        EXPECT_EQ(match().t1targets()[i].has_value(), i < 3) << i;
+        EXPECT_EQ(match().t2targets()[i].has_value(), i < 3) << i;
     }
-    EXPECT_EQ(*match().t1targets[2], core::vector3df(100, 0, -164));
+    EXPECT_EQ(*match().t1targets()[2], core::vector3df(100, 0, -164));
 }
 
 TEST_F(TeamLogicFrame, EveryPlayerButTheSelectedStepsTowardHisTarget) {
     start("classic");
-    state().selectedplayer = 4;
-    state().selectedplayer2 = 10;
+    state().selectedplayer() = 4;
+    state().selectedplayer2() = 10;
     run("place ball 500 0 1500");  // zone 1, free ball: team-1-ball set
     const std::vector<Pose> before = poses();
     teamLogic();
-    EXPECT_EQ(*match().t1targets[0], core::vector3df(68, 0, 1748.4f));
-    EXPECT_EQ(*match().t2targets[4], core::vector3df(75, 0, 1542));
+    EXPECT_EQ(*match().t1targets()[0], core::vector3df(68, 0, 1748.4f));
+    EXPECT_EQ(*match().t2targets()[4], core::vector3df(75, 0, 1542));
     for (int team = 0; team < 2; ++team) {
         for (int i = 0; i < maxPlayers; ++i) {
             Player* p = team == 0 ? t1(i) : t2(i);
             const Pose& was = before[2 * i + team];
-            const bool selected = i == (team == 0 ? state().selectedplayer : state().selectedplayer2);
-            const core::vector3df target = *(team == 0 ? match().t1targets : match().t2targets)[i];
+            const bool selected = i == (team == 0 ? state().selectedplayer() : state().selectedplayer2());
+            const core::vector3df target = *(team == 0 ? match().t1targets() : match().t2targets())[i];
             SCOPED_TRACE(testing::Message() << "team " << team + 1 << " player " << i);
             // From the kick-off layout everyone is far from the zone-1 shape:
             // beyond 42.5 at least one offset exceeds 30.
@@ -154,10 +151,10 @@ TEST_F(TeamLogicFrame, PossessionOfAnyPlayerChoosesTheSet) {
     classicTargets(3, BallSet::team1Ball, linesOf(match().stat), 700, 400, t1ball, scratch);
     classicTargets(3, BallSet::team2Ball, linesOf(match().stat), 700, 400, t2ball, scratch);
     teamLogic();
-    EXPECT_EQ(*match().t1targets[9], t1ball[9]);
+    EXPECT_EQ(*match().t1targets()[9], t1ball[9]);
     // A team-2 player nobody controls holding the ball still counts.
     t2(6)->hasball = true;
     teamLogic();
-    EXPECT_EQ(*match().t1targets[9], t2ball[9]);
+    EXPECT_EQ(*match().t1targets()[9], t2ball[9]);
     EXPECT_NE(t1ball[9], t2ball[9]);
 }

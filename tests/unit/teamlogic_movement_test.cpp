@@ -17,11 +17,11 @@ protected:
     // Player 3 of team 1 at (100, 200) with a target (dX, dZ) away; returns
     // the signs of his step, or (0, 0) when he was held.
     core::vector2di stepFor(f32 dX, f32 dZ, bool selected = false) {
-        grallow::Player* p = &match().t1players[3];
+        grallow::Player* p = &match().t1players()[3];
         const core::vector3df from(100, 0, 200);
         p->setPosition(from);
         p->setAnimationSpeed(7);
-        followTarget(p, &match().playernames[3], from + core::vector3df(dX, 0, dZ), selected,
+        followTarget(p, &match().playernames()[3], from + core::vector3df(dX, 0, dZ), selected,
                      grallow::MOVEMENT_SPEED, state().frameDeltaTime, &match().stat);
         const core::vector3df moved = p->getPosition() - from;
         const bool held = moved == core::vector3df(0, 0, 0);

@@ -36,14 +36,14 @@ bool flying(const Match& m) { return m.ball.flying && !m.ball.flight.finishedAt(
 
 // How many restarts are pending: a throw-in counts once, though it sets two flags.
 int restartsPending(const MatchState& s) {
-    return s.goalguard + (s.t1throwinguard || s.t2throwinguard || s.upthrowinguard || s.downthrowinguard) +
-           s.leftout + s.rightout + (s.upleftcorner || s.downleftcorner) + (s.uprightcorner || s.downrightcorner);
+    return s.goalguard + (s.t1throwinguard() || s.t2throwinguard() || s.upthrowinguard || s.downthrowinguard) +
+           s.leftout() + s.rightout() + (s.upleftcorner() || s.downleftcorner()) + (s.uprightcorner() || s.downrightcorner());
 }
 
 std::string checkPlayers(Match& m) {
     const MatchState& s = m.state;
     const int pn = m.pn;
-    if (s.selectedplayer < 0 || s.selectedplayer >= pn || s.selectedplayer2 < 0 || s.selectedplayer2 >= pn)
+    if (s.selectedplayer() < 0 || s.selectedplayer() >= pn || s.selectedplayer2() < 0 || s.selectedplayer2() >= pn)
         return "a selection is out of range";
     if (s.pressedby < 0 || s.pressedby > 2)
         return "pressedby is " + std::to_string(s.pressedby);
@@ -69,8 +69,8 @@ std::string checkPlayers(Match& m) {
 
 std::string checkNumbers(const Match& m) {
     const MatchState& s = m.state;
-    for (const core::vector3df* v : {&s.nodePosition, &s.nodePosition2, &s.ballPosition, &s.newballPosition,
-                                     &s.oldballPosition, &s.node2Position, &s.node2Position2})
+    for (const core::vector3df* v : {&s.nodePosition(), &s.nodePosition2(), &s.ballPosition, &s.newballPosition,
+                                     &s.oldballPosition, &s.node2Position(), &s.node2Position2()})
         if (!finite(*v))
             return "a working vector is " + at(*v);
     if (!std::isfinite(s.frameDeltaTime))
@@ -100,7 +100,7 @@ std::string Invariants::checkRestarts(Match& m, u32 frameMs, const bool computer
         if (!waiting_) {
             waiting_ = taker;
             waited_ = waitedForComputer_ = 0;
-        } else if (!s.t1scored && !s.t2scored) {
+        } else if (!s.t1scored() && !s.t2scored()) {
             // While the camera shows a scorer the kick-off rightly waits:
             // the wait counts from when it is back on the play.
             waited_ += frameMs;
@@ -131,7 +131,7 @@ std::string Invariants::checkProgress(Match& m, u32 frameMs, const bool computer
     // The designed match keeps its instant tackles, which two computers can
     // trade back and forth: the checks hold under the full rules.
     const bool bothComputers = computerPlays[0] && computerPlays[1] && m.rules == grallow::Rules::full;
-    const bool openPlay = !s.goalguard && restartsPending(s) == 0 && !s.t1scored && !s.t2scored;
+    const bool openPlay = !s.goalguard && restartsPending(s) == 0 && !s.t1scored() && !s.t2scored();
     const core::vector3df ball(m.ball.position.X, 0, m.ball.position.Z);
     if (!bothComputers || !openPlay || !spot_ || spot_->getDistanceFrom(ball) > stuckReach) {
         spot_ = ball;
@@ -148,7 +148,7 @@ std::string Invariants::checkProgress(Match& m, u32 frameMs, const bool computer
     }
     for (const grallow::MatchEvent& e : m.events)
         if (e.kind == grallow::MatchEvent::Kind::tackleWon)
-            tackles_.push_back({s.now, s.selectedplayer, s.selectedplayer2});
+            tackles_.push_back({s.now, s.selectedplayer(), s.selectedplayer2()});
     std::erase_if(tackles_, [&](const Tackle& t) { return s.now - t.at > 60000; });
     for (const Tackle& t : tackles_) {
         const auto same = std::count_if(tackles_.begin(), tackles_.end(),

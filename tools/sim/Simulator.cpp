@@ -257,7 +257,7 @@ void Simulator::computer(const std::vector<std::string>& words) {
     } else if (computer) {
         computer.reset();
         releaseComputerInput(team);
-        m.keepers[team - 1].rushWithin = grallow::KeeperState{}.rushWithin;  // the script's side keeps goal as a person's
+        m.state.teams[team - 1].keeper.rushWithin = grallow::KeeperState{}.rushWithin;  // the script's side keeps goal as a person's
     }
 }
 
@@ -314,17 +314,17 @@ void Simulator::place(const std::vector<std::string>& words) {
     }
     if (words[1] != "t1" && words[1] != "t2")
         throw ScriptError("place what? expected ball, t1 or t2");
-    const bool team1 = words[1] == "t1";
+    const int team = words[1] == "t1" ? 1 : 2;
     const long index = whole(words[2], 0, m.pn - 1);
-    grallow::Player* p = &(team1 ? m.t1players : m.t2players)[index];
+    grallow::Player* p = &m.team(team).players[index];
     const core::vector3df at(coordinate(words[3]), p->getPosition().Y, coordinate(words[4]));
     p->setPosition(at);
     if (words.size() == 6) {
         p->facingangle = int(whole(words[5], -100000, 100000));
         p->setRotation(core::vector3df(0, f32(p->facingangle), 0));
     }
-    (team1 ? m.playernames : m.playernames2)[index].setPosition(core::vector3df(at.X, 120, at.Z));
-    (team1 ? m.previous.t1 : m.previous.t2)[index] = at;
+    m.team(team).labels[index].setPosition(core::vector3df(at.X, 120, at.Z));
+    m.previous.players[team - 1][index] = at;
 }
 
 // kickoff t1|t2: which team kicks the match off, before its first tick.
@@ -388,8 +388,8 @@ void Simulator::set(const std::vector<std::string>& words) {
             },
             f.ref);
         const grallow::MatchState& s = m.state;
-        if (s.selectedplayer < 0 || s.selectedplayer >= m.pn || s.selectedplayer2 < 0 ||
-            s.selectedplayer2 >= m.pn)
+        if (s.selectedplayer() < 0 || s.selectedplayer() >= m.pn || s.selectedplayer2() < 0 ||
+            s.selectedplayer2() >= m.pn)
             throw ScriptError("a selection must name a player of the team");
         return;
     }

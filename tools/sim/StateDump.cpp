@@ -117,8 +117,8 @@ Json dumpMatch(grallow::ShownMatch& match, Json sounds) {
                                                                                        : Json("arc"));
     out.set("ball", ball);
 
-    out.set("t1", dumpTeam(match.t1players, match.playernames, match.t1targets, match.pn));
-    out.set("t2", dumpTeam(match.t2players, match.playernames2, match.t2targets, match.pn));
+    out.set("t1", dumpTeam(match.t1players(), match.playernames(), match.t1targets(), match.pn));
+    out.set("t2", dumpTeam(match.t2players(), match.playernames2(), match.t2targets(), match.pn));
 
     Json camera = Json::object();
     camera.set("position", vec(match.camera.position));
