@@ -21,6 +21,9 @@ target_link_libraries(Irrlicht::Irrlicht INTERFACE ${IRRLICHT_LIBRARY})
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer sdl2)
 add_library(SDL2Mixer::SDL2Mixer ALIAS PkgConfig::SDL2MIXER)
+# Network matches travel over ENet.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+add_library(ENet::ENet ALIAS PkgConfig::ENET)
 
 find_package(Freetype REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)

@@ -2,94 +2,16 @@
 
 #include <cstring>
 
-#include "pitch/GroundCatalogue.h"
+#include "files/LittleEndian.h"
+#include "replay/SetupCodec.h"
 
 namespace grallow {
+
+using namespace bytes;
 
 namespace {
 
 constexpr std::size_t mostVersionBytes = 32;
-
-void putU8(std::string& out, unsigned v) { out.push_back(char(v & 0xff)); }
-void putU16(std::string& out, unsigned v) {
-    putU8(out, v);
-    putU8(out, v >> 8);
-}
-void putU32(std::string& out, std::uint32_t v) {
-    putU16(out, v & 0xffff);
-    putU16(out, v >> 16);
-}
-void putU64(std::string& out, std::uint64_t v) {
-    putU32(out, std::uint32_t(v));
-    putU32(out, std::uint32_t(v >> 32));
-}
-void putVarint(std::string& out, std::uint32_t v) {
-    for (; v >= 0x80; v >>= 7)
-        putU8(out, (v & 0x7f) | 0x80);
-    putU8(out, v);
-}
-
-// Reads the bytes front to back; the first shortfall or bad value stops it
-// with the reason, and every later read gives 0.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
-    std::size_t left() const { return bytes_.size() - at_; }
-    void fail(const std::string& why) {
-        if (error_.empty())
-            error_ = why;
-    }
-
-    std::uint32_t u8(const char* what) { return std::uint32_t(take(1, what)); }
-    std::uint32_t u16(const char* what) { return std::uint32_t(take(2, what)); }
-    std::uint32_t u24(const char* what) { return std::uint32_t(take(3, what)); }
-    std::uint32_t u32(const char* what) { return std::uint32_t(take(4, what)); }
-    std::uint64_t u64(const char* what) { return take(8, what); }
-    std::string_view raw(std::size_t n, const char* what) {
-        if (failed())
-            return {};
-        if (left() < n) {
-            fail(std::string("ends inside ") + what);
-            return {};
-        }
-        const std::string_view out = bytes_.substr(at_, n);
-        at_ += n;
-        return out;
-    }
-    std::uint32_t varint(const char* what) {
-        std::uint32_t v = 0;
-        for (int shift = 0; shift < 35; shift += 7) {
-            const std::uint32_t byte = u8(what);
-            if (failed())
-                return 0;
-            if (shift == 28 && byte > 0x0f) {
-                fail(std::string(what) + " is out of range");
-                return 0;
-            }
-            v |= (byte & 0x7f) << shift;
-            if (!(byte & 0x80))
-                return v;
-        }
-        fail(std::string(what) + " is out of range");
-        return 0;
-    }
-
-private:
-    std::uint64_t take(std::size_t n, const char* what) {
-        const std::string_view b = raw(n, what);
-        std::uint64_t v = 0;
-        for (std::size_t i = b.size(); i-- > 0;)
-            v = v << 8 | std::uint8_t(b[i]);
-        return v;
-    }
-
-    std::string_view bytes_;
-    std::size_t at_ = 0;
-    std::string error_;
-};
 
 // A count read from the bytes, checked against what the rest of the bytes
 // can hold at `each` bytes an item, before anything is made for it.
@@ -108,15 +30,7 @@ std::string encodeReplay(const Replay& r) {
     const std::string version = r.version.substr(0, mostVersionBytes);
     putU8(out, unsigned(version.size()));
     out += version;
-    const ReplaySetup& s = r.setup;
-    putU8(out, unsigned(s.mode));
-    putU8(out, s.ground);
-    putU8(out, unsigned(s.rules));
-    putU8(out, unsigned(s.computer[0]));
-    putU8(out, unsigned(s.computer[1]));
-    putU8(out, unsigned(s.length));
-    putU32(out, s.seed);
-    putU8(out, unsigned(s.firstKickOff));
+    putSetup(out, r.setup);
     putU32(out, std::uint32_t(r.ticks.size()));
 
     // A tick's two commands are mostly those of the tick before: runs of
@@ -163,26 +77,7 @@ DecodedReplay decodeReplay(std::string_view bytes) {
         if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~')
             in.fail("has a game version that is not plain text");
 
-    ReplaySetup& s = r.setup;
-    auto field = [&](const char* what, std::uint32_t hi) -> std::uint32_t {
-        const std::uint32_t v = in.u8(what);
-        if (!in.failed() && v > hi)
-            in.fail(std::string("has ") + what + " " + std::to_string(v) + ", out of range");
-        return in.failed() ? 0 : v;
-    };
-    s.mode = gamemode(field("mode", STREET));
-    s.ground = field("ground", 255);
-    if (!in.failed() && !findGround(s.ground))
-        in.fail("has ground " + std::to_string(s.ground) + ", which this game does not have");
-    s.rules = Rules(field("rules", unsigned(Rules::designed)));
-    s.computer[0] = int(field("team 1's player", 3));
-    s.computer[1] = int(field("team 2's player", 3));
-    s.length = MatchLength(field("length", unsigned(MatchLength::ten)));
-    s.seed = in.u32("the seed");
-    const std::uint32_t kickOff = field("the kick-off", 2);
-    if (!in.failed() && kickOff < 1)
-        in.fail("has the kick-off 0, out of range");
-    s.firstKickOff = int(kickOff);
+    r.setup = readSetup(in);
 
     const std::uint32_t ticks = in.u32("the tick count");
     if (!in.failed() && ticks > mostReplayTicks)

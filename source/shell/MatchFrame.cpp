@@ -60,7 +60,7 @@ u32 runFrame(Match& m, Controls& controls, u32 elapsedMs) {
         m.previous = snapshotOf(m);
         for (int team = 0; team < 2; ++team)
             m.commands[team] = controls.teams[team]->command();
-        m.cameraKey = controls.keyboard->camera();
+        m.cameraKey = controls.keyboard ? controls.keyboard->camera() : Press{};
         if (controls.recorder)
             controls.recorder->tick(m.commands);
         tick(m);

@@ -15,6 +15,7 @@ namespace grallow {
 // Who plays each team, and the keyboard that also holds the camera key.
 struct Controls {
     TeamController* teams[2];
+    // The camera key's keyboard; none for a match nobody watches.
     KeyboardController* keyboard;
     // Keeps each tick's commands and hashes, when the match is recorded.
     ReplayRecorder* recorder = nullptr;

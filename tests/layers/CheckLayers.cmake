@@ -10,6 +10,7 @@ set(LAYERS
   "rules teamlogic cpu"
   "settings replay"
   "shell ui"
+  "net"
   "main")
 
 set(rank 0)

@@ -1,0 +1,10 @@
+# The UDP relay that puts a bad link between two game processes on loopback,
+# for the network tests and benchmarks, and the test of the relay itself.
+# Included from tests/CMakeLists.txt.
+add_executable(udp_relay ${CMAKE_CURRENT_LIST_DIR}/udp_relay.cpp)
+target_compile_features(udp_relay PRIVATE cxx_std_20)
+set_target_properties(udp_relay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+add_test(NAME net.relay_self_test
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/relay_self_test.sh $<TARGET_FILE:udp_relay>)
+set_tests_properties(net.relay_self_test PROPERTIES LABELS net TIMEOUT 60)
