@@ -79,6 +79,7 @@ void Rollback::playTick(Match& m, bool live, bool localIdle) {
     if (settledTick) {
         settledEvents_.insert(settledEvents_.end(), m.events.begin(), m.events.end());
         settledHashes_.insert(settledHashes_.end(), m.hashes.begin(), m.hashes.end());
+        peerHashes_.insert(peerHashes_.end(), m.hashes.begin(), m.hashes.end());
         return;
     }
     used_.push_back(packCommand(teams[2 - local_].next));

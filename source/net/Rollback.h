@@ -66,6 +66,8 @@ public:
     // What the settled ticks did since the last call: events, hashes.
     std::vector<MatchEvent> takeSettledEvents() { return std::exchange(settledEvents_, {}); }
     std::vector<TickHash> takeSettledHashes() { return std::exchange(settledHashes_, {}); }
+    // The same hashes again, for the other side.
+    std::vector<TickHash> takeSettledHashesForPeer() { return std::exchange(peerHashes_, {}); }
     // The settled match's replay: its set-up is the caller's to fill.
     ReplayRecorder& recorder() { return recorder_; }
 
@@ -99,7 +101,7 @@ private:
     std::vector<SoundCue> frameSounds_;
     std::uint32_t pendingMs_ = 0;
     std::vector<MatchEvent> settledEvents_;
-    std::vector<TickHash> settledHashes_;
+    std::vector<TickHash> settledHashes_, peerHashes_;
     ReplayRecorder recorder_;
     std::uint32_t lastRollback_ = 0, deepest_ = 0, stalledMs_ = 0, rolledTicks_ = 0;
 };

@@ -22,6 +22,9 @@ hold() {  # SECONDS KEY...: holds the keys together for about SECONDS of play, t
 
 press_key "$win" j
 wait_log "$win" "$log" '^event kick_off team 1 ' 10 || fail "J did not kick off for Blue"
+# The pass reaches its man in a fifth of a second: run before it does and
+# he runs away from it.
+play_for "$win" "$log" 1
 hold 5 Left w
 press_key "$win" l
 wait_log "$win" "$log" '^event goal team 1 ' 20 ||
@@ -30,6 +33,7 @@ wait_log "$win" "$log" '^event goal team 1 ' 20 ||
 play_for "$win" "$log" 6  # the celebration
 press_key "$win" f
 wait_log "$win" "$log" '^event kick_off team 2 ' 10 || fail "F did not kick off for Red"
+play_for "$win" "$log" 1
 hold 5 d Down
 press_key "$win" h
 wait_log "$win" "$log" '^event goal team 2 ' 20 ||

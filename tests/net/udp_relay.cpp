@@ -437,7 +437,7 @@ private:
         bool from_stranger;
     };
 
-    std::uint32_t below(std::uint32_t n) { return rng_() % n; }
+    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(rng_() % n); }
 
     void start_junk(Clock::time_point now) {
         if (o_.junk == 0) return;

@@ -530,6 +530,10 @@ void Simulator::execute(const std::vector<std::string>& w) {
             if (dynamic_cast<grallow::cpu::CpuController*>(computers_[team - 1].get()))
                 computers_[team - 1] = std::make_unique<grallow::cpu::CpuController>(
                     match(), team, seed_, grallow::cpu::settingsOf(levels_[team - 1]));
+    } else if (cmd == "net") {
+        net(w);
+    } else if (cmd == "netplay") {
+        netPlay(w);
     } else if (cmd == "monkey") {
         monkey(w);
     } else if (cmd == "frames") {

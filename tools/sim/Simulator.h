@@ -5,6 +5,7 @@
 // may also start in the menus and click its way to the match.
 #include <irrlicht.h>
 
+#include <chrono>
 #include <iosfwd>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "input/KeyboardController.h"
 #include "input/MyEventReceiver.h"
 #include "match/Match.h"
+#include "net/NetMatch.h"
 #include "replay/ReplayFeed.h"
 #include "sound/RecordingSoundEngine.h"
 #include "shell/MatchFrame.h"
@@ -71,6 +73,8 @@ private:
     void replay(const std::vector<std::string>& words);
     void writeRecording();
     void checkReplay(const std::vector<grallow::TickHash>& hashes);
+    void net(const std::vector<std::string>& words);
+    void netPlay(const std::vector<std::string>& words);
     void rematch();
     void set(const std::vector<std::string>& words);
     void expect(const std::vector<std::string>& words);
@@ -125,6 +129,9 @@ private:
     // `replay FILE`: the replay whose commands play the teams.
     std::unique_ptr<grallow::Replay> replay_;
     std::unique_ptr<grallow::ReplayFeed> feed_;
+    // A network match, and when its clock started.
+    std::unique_ptr<grallow::net::NetMatch> net_;
+    std::chrono::steady_clock::time_point netStart_;
     // The script's lines so far, for the replay a broken soak run prints.
     std::string history_;
 };
