@@ -21,6 +21,7 @@
 #include "match/StateHash.h"
 #include "media/CheckedLoad.h"
 #include "media/MediaPath.h"
+#include "net/NetMatch.h"
 #include "pitch/GroundCatalogue.h"
 #include "replay/ReplayFiles.h"
 #include "rules/Halves.h"
@@ -207,11 +208,11 @@ Request pauseMatch(Session& s, GameTime& gameTime, Controls& controls) {
 
 // The final score and figures over the last picture of the match, until
 // Rematch, Main Menu or Quit To Linux.
-Request showResult(Session& s, ShownMatch& m) {
+Request showResult(Session& s, ShownMatch& m, const std::wstring& title = {}) {
     device->setEventReceiver(&s.menuReceiver);
     device->getCursorControl()->setVisible(true);
     gui::IGUIEnvironment* gui = m.scene.guienv;
-    addStatsPanel(gui, statsPanelArea, periodTitle(m), m.stats);
+    addStatsPanel(gui, statsPanelArea, title.empty() ? periodTitle(m) : title, m.stats);
     Gamemenu.loadResultButtons(gui);
     focusFirst(gui);
     s.menuReceiver.takeRequest();
@@ -221,10 +222,8 @@ Request showResult(Session& s, ShownMatch& m) {
 }
 
 void logEvents(const Match& m, FrameLog& log) {
-    for (const MatchEvent& e : m.events)
-        log.event(eventLine(e));
-    for (const TickHash& h : m.hashes)
-        log.event(hashLine(h));
+    for (const std::string& line : tickLines(m.events, m.hashes))
+        log.event(line);
     log.matchTime(m.ticks * tickMs / 1000);
 }
 
@@ -531,6 +530,216 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
     return !stopSignalled() && device->run() ? next : Request::none;
 }
 
+// A line at the top of the screen for a moment: the pads' notice.
+void tell(Session& s, const std::wstring& text, u32 forMs) {
+    s.notice = text;
+    s.noticeUntil = device->getTimer()->getRealTime() + forMs;
+}
+
+std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// Draws a still screen with one line of text, as the match waits to begin.
+void drawWaiting(Session& s, gui::IGUIStaticText* line) {
+    updatePads(s);
+    driver->beginScene(true, true, video::SColor(255, 20, 40, 20));
+    guienv->drawAll();
+    driver->endScene();
+    (void)line;
+}
+
+// The network match, from waiting for the other game to its end: the host
+// plays Blue on its own choices, the joiner Red on the host's.  Nothing
+// pauses it (the other side plays on): the in-game menu opens over it, and
+// this side's team stands still meanwhile.  Returns Request::mainMenu, or
+// Request::none when the game is to end.
+Request playNetworkMatch(Session& s) {
+    const bool host = s.options.host.has_value();
+    net::NetOptions o;
+    o.host = host;
+    o.version = GRALLOW_VERSION;
+    if (host) {
+        o.port = std::uint16_t(*s.options.host);
+    } else if (!net::splitAddress(s.options.join, o.address, o.port)) {
+        std::fprintf(stderr, "grallow: --join takes HOST or HOST:PORT, not '%s'\n",
+                     shownText(s.options.join, 80).c_str());
+        return Request::none;
+    }
+    const bool computer = host ? team1select == Team1Choice::cpu : team2select == Team2Choice::cpu;
+    o.player = computer ? 1 + int(levelselect) : 0;
+    const u32 seed = s.options.seed ? *s.options.seed : device->getTimer()->getRealTime();
+    o.setup = {mode, stadiumselect, rulesselect, {o.player, 0}, lengthselect, seed, 1};
+    std::string error;
+    std::unique_ptr<net::NetMatch> net = net::NetMatch::start(o, error);
+    if (!net) {
+        std::fprintf(stderr, "grallow: %s\n", error.c_str());
+        tell(s, wide(error), 5000);
+        return Request::mainMenu;
+    }
+
+    // Waiting for the other game: Escape (or F12) gives up.
+    device->setEventReceiver(&s.receiver);
+    guienv->clear();
+    const std::wstring waitingText = host ? L"Waiting for a player on port " + std::to_wstring(o.port)
+                                          : L"Joining " + wide(o.address) + L":" + std::to_wstring(o.port) + L"...";
+    gui::IGUIStaticText* line = guienv->addStaticText(waitingText.c_str(), core::rect<s32>(340, 360, 940, 400), true,
+                                                      false, nullptr, -1, true);
+    line->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+    ITimer* timer = device->getTimer();
+    std::string told;
+    while (!net->greet(timer->getRealTime())) {
+        if (net->ended() || stopSignalled() || !device->run() || s.receiver.WasKeyPressed(KEY_ESCAPE) ||
+            s.receiver.WasKeyPressed(KEY_F12)) {
+            if (net->ended()) {
+                std::fprintf(stderr, "grallow: %s\n", net->message().c_str());
+                tell(s, wide(net->message()), 5000);
+            }
+            s.receiver.frameLooked();
+            guienv->clear();
+            return stopSignalled() || !device->run() ? Request::none : Request::mainMenu;
+        }
+        if (net->message() != told) {
+            told = net->message();
+            std::fprintf(stderr, "grallow: %s\n", told.c_str());
+            tell(s, wide(told), 5000);
+        }
+        s.receiver.frameLooked();
+        drawWaiting(s, line);
+        s.limit.wait();
+    }
+    guienv->clear();
+
+    // The match both play, on the host's set-up.
+    const ReplaySetup setup = net->setup();
+    const FrameLog::Clock::time_point matchStart = FrameLog::Clock::now();
+    device->getCursorControl()->setVisible(false);
+    std::unique_ptr<ShownMatch> match = buildMatch(device, setup.mode, setup.ground, setup.rules);
+    applySetup(*match, setup);
+    match->state.camera = s.settings.cameraView;
+    sound::Sound* ambience = startMatchSounds();
+    const int team = net->localTeam();
+    const Bindings& keys = s.settings.bindings;
+    KeyboardController keyboard(s.receiver, keys.solo);
+    std::unique_ptr<TeamController> computerPlayer;
+    if (computer)
+        computerPlayer = std::make_unique<cpu::CpuController>(*match, team, seed, cpu::settingsOf(levelselect));
+    PadController pad(s.pads, 1, computer ? *computerPlayer : static_cast<TeamController&>(keyboard), keys.pad);
+    TeamController* player = computer ? computerPlayer.get() : &pad;
+    net->begin(*match, player, &keyboard, timer->getRealTime());
+    s.frameLog.event("net_start team " + std::to_string(team) + " input_delay " +
+                     std::to_string(net->rollback().inputDelay()));
+    // Who plays which side, and on what, for a moment before kick-off.
+    tell(s, (team == 1 ? L"You play Blue" : L"You play Red") + std::wstring(L" on ") +
+                (setup.mode == STREET ? std::wstring(L"the street") : L"stadium " + std::to_wstring(setup.ground)) +
+                L", halves of " + (setup.length == MatchLength::endless ? std::wstring(L"no end")
+                                   : std::to_wstring(halfMinutes(setup.length)) + L" minutes"),
+         4000);
+
+    u32 last = timer->getRealTime();
+    bool matchDrawn = false;
+    std::optional<OpenInGameMenu> menu;
+    Request next = Request::mainMenu;
+    bool quit = false;
+    while (!stopSignalled() && device->run()) {
+        const u32 now = timer->getRealTime();
+        net->frame((now - last) * s.options.speed, now, menu.has_value());
+        last = now;
+        net::Rollback& r = net->rollback();
+        for (const std::string& logged : tickLines(r.takeSettledEvents(), r.takeSettledHashes()))
+            s.frameLog.event(logged);
+        if (const std::string second = net->takeSecondLine(now); !second.empty())
+            s.frameLog.event(second);
+        s.frameLog.matchTime(r.settled().ticks * tickMs / 1000);
+        updatePads(s);
+        if (net->waiting())
+            tell(s, L"Waiting for the other player...", 300);
+        if (net->ended() || matchOver(r.settled()))
+            break;
+        if (menu) {
+            s.menuReceiver.afterEvents();
+            saveChangedSettings(s);
+            const Request asked = s.menuReceiver.takeRequest();
+            if (asked == Request::mainMenu || !pausegame) {
+                s.menuReceiver.useScreenClearer({});
+                pausegame = false;
+                closeInGameMenu(*menu, s.receiver);
+                menu.reset();
+                device->getCursorControl()->setVisible(false);
+                keyboard.forgetPresses();
+                player->forgetPresses();
+                if (asked == Request::mainMenu) {
+                    net->leave();
+                    break;
+                }
+            }
+        } else {
+            quit = keyboard.quitPressed();
+            const bool pause = keyboard.pausePressed();
+            s.receiver.frameLooked();
+            if (quit) {
+                net->leave();
+                break;
+            }
+            if (pause) {
+                s.menuReceiver.takeRequest();
+                menu = openInGameMenu(s.menuReceiver, s.receiver);
+                s.menuReceiver.useScreenClearer([&menu] { clearInGameMenu(*menu); });
+                focusFirst(ingamemenugui);
+            }
+        }
+        writeScene(*match);
+        drawScene(*match, menu ? drawFocusFrame : nullptr);
+        updateCaption(*match, driver->getFPS());
+        if (!matchDrawn)
+            s.frameLog.mark("match_start", matchStart);
+        else
+            s.frameLog.frame();
+        matchDrawn = true;
+        s.limit.wait();
+    }
+    if (menu) {
+        s.menuReceiver.useScreenClearer({});
+        pausegame = false;
+        closeInGameMenu(*menu, s.receiver);
+    }
+    net::Rollback& r = net->rollback();
+    // The other side may still need this side's last commands.
+    if (matchOver(r.settled()) && !net->ended())
+        for (const u32 from = timer->getRealTime(); !net->peerHasAll() && timer->getRealTime() - from < 3000;) {
+            net->linger(timer->getRealTime());
+            device->sleep(5);
+        }
+    if (!device->run() || stopSignalled())
+        net->leave();
+    const net::NetEnd end = net->ended().value_or(net::NetEnd::fullTime);
+    s.frameLog.event(std::string("net_end ") + net::netEndName(end));
+    if (!net->message().empty())
+        std::fprintf(stderr, "grallow: %s\n", net->message().c_str());
+
+    // Both machines keep the match they agreed on.
+    Replay kept = r.recorder().replay;
+    kept.version = GRALLOW_VERSION;
+    kept.setup = setup;
+    static_cast<Match&>(*match) = r.settled();
+    keepReplay(s, kept, *match);
+    stopMenuMusic(ambience);
+    if (!quit && !stopSignalled() && device->run()) {
+        const std::wstring title = end == net::NetEnd::fullTime ? std::wstring()
+                                   : end == net::NetEnd::left   ? L"Abandoned  " + periodTitle(*match)
+                                                                : wide(net->message());
+        writeScene(*match);
+        // Rematch needs both games: here it is the main menu.
+        if (showResult(s, *match, end == net::NetEnd::fullTime ? title
+                                  : end == net::NetEnd::abandoned ? L"Abandoned: the other player left"
+                                                                   : title) == Request::none)
+            next = Request::none;
+    } else {
+        next = Request::none;
+    }
+    computerPlayer.reset();
+    freeMatch(match);
+    return !stopSignalled() && device->run() ? next : Request::none;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -640,6 +849,13 @@ int main(int argc, char** argv) {
         mode = modeOfGround(stadiumselect);
     }
     FrameLog* firstMenuDrawn = &frameLog;
+    if (options.host || !options.join.empty()) {
+        if (playNetworkMatch(session) != Request::mainMenu) {
+            device->drop();
+            engine = nullptr;
+            return 0;
+        }
+    }
     if (replay) {
         Request next = Request::rematch;
         while (next == Request::rematch)

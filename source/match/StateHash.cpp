@@ -143,6 +143,19 @@ std::string hashText(std::uint64_t hash) {
     return out;
 }
 
+std::vector<std::string> tickLines(const std::vector<MatchEvent>& events, const std::vector<TickHash>& hashes) {
+    std::vector<std::string> lines;
+    std::size_t e = 0;
+    for (const TickHash& h : hashes) {
+        for (; e < events.size() && events[e].tick <= h.tick; ++e)
+            lines.push_back(eventLine(events[e]));
+        lines.push_back(hashLine(h));
+    }
+    for (; e < events.size(); ++e)
+        lines.push_back(eventLine(events[e]));
+    return lines;
+}
+
 std::string hashLine(const TickHash& h) { return "hash tick " + std::to_string(h.tick) + " " + hashText(h.hash); }
 
 } // namespace grallow

@@ -5,6 +5,9 @@
 // time, so a match played in one can be checked tick for tick in the other.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "match/MatchEvent.h"
 
 namespace grallow {
 
@@ -22,5 +25,10 @@ std::uint64_t stateHash(const Match& m);
 std::string hashLine(const TickHash& h);
 // The hash alone, as the simulator's dump shows it.
 std::string hashText(std::uint64_t hash);
+
+// Events and hashes of some ticks as log lines, in the order the ticks made
+// them (an event of tick N before the hash after tick N): the same lines
+// whichever frames the ticks fell in.
+std::vector<std::string> tickLines(const std::vector<MatchEvent>& events, const std::vector<TickHash>& hashes);
 
 } // namespace grallow

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <unordered_set>
 #include <cctype>
 
 namespace grallow::net {
@@ -20,13 +21,30 @@ bool enetReady() {
 // enough for another game knocking, little work for a flood.
 constexpr int strangersPerSecond = 200;
 
-struct StrangerCount {
+// What a host remembers of what came to it: how many datagrams strangers
+// sent this second, and every datagram the players sent.  A datagram is
+// never sent twice, so one that comes again is a replay, dropped before
+// ENet reads it (ENet would take an old acknowledgement as new).
+struct Guard {
     std::chrono::steady_clock::time_point second{};
-    int count = 0;
+    int strangers = 0;
+    std::unordered_set<std::uint64_t> seen;
 };
-std::map<ENetHost*, StrangerCount>& strangerCounts() {
-    static std::map<ENetHost*, StrangerCount> counts;
-    return counts;
+// Datagrams remembered: hours of a match's; past that the oldest are forgotten at once.
+constexpr std::size_t mostRemembered = 1 << 20;
+
+std::map<ENetHost*, Guard>& guards() {
+    static std::map<ENetHost*, Guard> all;
+    return all;
+}
+
+std::uint64_t fingerprint(const enet_uint8* data, std::size_t n) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= data[i];
+        h *= 0x100000001b3ull;
+    }
+    return h;
 }
 
 bool fromAPeer(ENetHost* host) {
@@ -39,17 +57,21 @@ bool fromAPeer(ENetHost* host) {
     return false;
 }
 
-// Drops strangers' datagrams past the rate, before ENet reads them.
-int ENET_CALLBACK limitStrangers(ENetHost* host, ENetEvent*) {
-    if (fromAPeer(host))
-        return 0;
-    StrangerCount& c = strangerCounts()[host];
-    const auto now = std::chrono::steady_clock::now();
-    if (now - c.second >= std::chrono::seconds(1)) {
-        c.second = now;
-        c.count = 0;
+// Drops strangers' datagrams past the rate, and the players' replayed
+// ones, before ENet reads them.
+int ENET_CALLBACK guard(ENetHost* host, ENetEvent*) {
+    Guard& g = guards()[host];
+    if (fromAPeer(host)) {
+        if (g.seen.size() >= mostRemembered)
+            g.seen.clear();
+        return g.seen.insert(fingerprint(host->receivedData, host->receivedDataLength)).second ? 0 : 1;
     }
-    return ++c.count > strangersPerSecond ? 1 : 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - g.second >= std::chrono::seconds(1)) {
+        g.second = now;
+        g.strangers = 0;
+    }
+    return ++g.strangers > strangersPerSecond ? 1 : 0;
 }
 
 ENetHost* makeHost(const ENetAddress* address, std::size_t peers) {
@@ -57,15 +79,23 @@ ENetHost* makeHost(const ENetAddress* address, std::size_t peers) {
     if (!host)
         return nullptr;
     host->checksum = enet_crc32;
-    host->intercept = limitStrangers;
+    host->intercept = guard;
     // Nothing Grallow says is longer than a few hundred bytes.
     host->maximumPacketSize = 4096;
     host->maximumWaitingData = 64 * 1024;
     return host;
 }
 
-// Waits for nothing: the other side silent for five seconds is gone.
-void setTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, 4000, 5000); }
+// The other side silent for five seconds is gone.  ENet's throttle, which
+// drops unreliable datagrams on a lossy link, stays open: every command
+// datagram repeats what was lost, and dropping more only stalls the match.
+// Set on this side only, once connected (the greeting sets both sides'
+// throttles from each other's).
+void setUpPeer(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, 4000, 5000);
+    peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
+    peer->packetThrottleDeceleration = 0;
+}
 
 } // namespace
 
@@ -92,7 +122,7 @@ Connection::~Connection() {
     for (std::size_t i = 0; i < host_->peerCount; ++i)
         if (host_->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
             enet_peer_reset(&host_->peers[i]);
-    strangerCounts().erase(host_);
+    guards().erase(host_);
     enet_host_destroy(host_);
 }
 
@@ -135,7 +165,7 @@ std::unique_ptr<Connection> Connection::join(const std::string& name, std::uint1
         error = "cannot reach " + name;
         return nullptr;
     }
-    setTimeouts(peer);
+    enet_peer_timeout(peer, 0, 4000, 5000);
     return std::unique_ptr<Connection>(new Connection(host));
 }
 
@@ -145,7 +175,7 @@ std::vector<Connection::Event> Connection::poll() {
     for (int i = 0; i < 512 && enet_host_service(host_, &e, 0) > 0; ++i) {
         switch (e.type) {
         case ENET_EVENT_TYPE_CONNECT:
-            setTimeouts(e.peer);
+            setUpPeer(e.peer);
             events.push_back({Event::Kind::arrived, e.peer, Bye{}, {}});
             break;
         case ENET_EVENT_TYPE_DISCONNECT:

@@ -213,7 +213,26 @@ void NetMatch::frame(std::uint32_t elapsedMs, std::uint32_t nowMs, bool localIdl
         }
     }
     rollback_->frame(elapsedMs, slow, localIdle);
+    sendCommands(nowMs);
+    for (const TickHash& h : rollback_->takeSettledHashesForPeer()) {
+        connection_->send(peer_, HashAt{h.tick, h.hash}, true);
+        ownHashes_.push_back(h);
+    }
+    compareHashes();
+    connection_->flush();
+    stalledMs_ += rollback_->takeStalledMs();
+}
 
+void NetMatch::linger(std::uint32_t nowMs) {
+    for (const Connection::Event& e : connection_->poll())
+        take(e, nowMs);
+    if (!ended_ && rollback_) {
+        sendCommands(nowMs);
+        connection_->flush();
+    }
+}
+
+void NetMatch::sendCommands(std::uint32_t nowMs) {
     Commands c;
     c.firstTick = peerAck_;
     c.commands = rollback_->localCommands(peerAck_, mostCommandsPerMessage);
@@ -227,15 +246,15 @@ void NetMatch::frame(std::uint32_t elapsedMs, std::uint32_t nowMs, bool localIdl
     c.clock = nowMs;
     c.echoClock = peerClock_;
     c.echoAgeMs = std::uint16_t(std::min<std::uint32_t>(nowMs - peerClockSeenAt_, 65535));
-    if (!c.commands.empty())
+    // A datagram for every new command, and a word every 50 ms meanwhile
+    // (a frame faster than a tick has nothing new to say).
+    const bool fresh = rollback_->localKnown() != lastSentKnown_ || c.ack != lastSentAck_;
+    if (!c.commands.empty() && (fresh || nowMs - lastSentAt_ >= 50)) {
         connection_->send(peer_, c, false);
-    for (const TickHash& h : rollback_->takeSettledHashesForPeer()) {
-        connection_->send(peer_, HashAt{h.tick, h.hash}, true);
-        ownHashes_.push_back(h);
+        lastSentKnown_ = rollback_->localKnown();
+        lastSentAck_ = c.ack;
+        lastSentAt_ = nowMs;
     }
-    compareHashes();
-    connection_->flush();
-    stalledMs_ += rollback_->takeStalledMs();
 }
 
 void NetMatch::leave() {
@@ -253,7 +272,9 @@ std::string NetMatch::takeSecondLine(std::uint32_t nowMs) {
     const std::string line = "net rtt_ms " + std::to_string(roundTripMs()) + " rollback_max " +
                              std::to_string(rollback_->takeDeepestRollback()) + " stalled_ms " +
                              std::to_string(stalledMs_) + " input_delay " + std::to_string(rollback_->inputDelay()) +
-                             " sent_bytes " + std::to_string(connection_->takeSentBytes());
+                             " sent_bytes " + std::to_string(connection_->takeSentBytes()) + " refused " +
+                             std::to_string(junk_) + " held " + std::to_string(rollback_->remoteKnown()) + " acked " +
+                             std::to_string(peerAck_) + " tick " + std::to_string(rollback_->shown().ticks);
     stalledMs_ = 0;
     return line;
 }

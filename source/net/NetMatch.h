@@ -61,8 +61,12 @@ public:
     // Whether the other side holds this side's commands for every settled
     // tick: after full time, it may still need the last of them.
     bool peerHasAll() const { return rollback_ && peerAck_ >= rollback_->settled().ticks; }
+    // After this side's match is over: hears the other side and repeats
+    // this side's commands, without playing on.
+    void linger(std::uint32_t nowMs);
 
     Rollback& rollback() { return *rollback_; }
+    const Rollback& rollback() const { return *rollback_; }
     bool begun() const { return rollback_ != nullptr; }
     // The other side has been silent for a second or more.
     bool waiting() const { return waiting_; }
@@ -83,6 +87,7 @@ private:
     void take(const Connection::Event& e, std::uint32_t nowMs);
     void end(NetEnd why, std::string message);
     void compareHashes();
+    void sendCommands(std::uint32_t nowMs);
 
     NetOptions options_;
     std::unique_ptr<Connection> connection_;
@@ -104,6 +109,7 @@ private:
     std::uint32_t lastHeard_ = 0;
     bool waiting_ = false;
     std::uint32_t framesSinceSlow_ = 0;
+    std::uint32_t lastSentKnown_ = 0, lastSentAck_ = 0, lastSentAt_ = 0;
     // Hashes of settled ticks, ours and theirs, until both are in.
     std::vector<TickHash> ownHashes_, theirHashes_;
     std::uint32_t junk_ = 0;

@@ -107,6 +107,24 @@ bool readGoalReplays(std::string_view word, CommandLine& line) {
     return true;
 }
 
+bool readJoin(std::string_view address, CommandLine& line) {
+    line.join = std::string(address);
+    return !address.empty() && address.size() <= 260;
+}
+
+// A port: 1 to 65535.
+std::optional<unsigned> portOf(std::string_view word) {
+    if (word.empty() || word.size() > 5)
+        return std::nullopt;
+    unsigned v = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + unsigned(c - '0');
+    }
+    return v >= 1 && v <= 65535 ? std::optional(v) : std::nullopt;
+}
+
 bool readLength(std::string_view name, CommandLine& line) {
     line.length = lengthNamed(name);
     return line.length.has_value();
@@ -125,7 +143,10 @@ constexpr ValueOption valueOptions[] = {
     {"--speed", "a whole number from 1 to 20", readSpeed},
     {"--replay", "a replay file", readReplay},
     {"--goal-replays", "on or off", readGoalReplays},
+    {"--join", "HOST or HOST:PORT", readJoin},
 };
+
+constexpr unsigned defaultNetPort = 29460;
 
 } // namespace
 
@@ -143,6 +164,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
         if (arg == "--fullscreen") {
             line.fullscreen = true;
+            continue;
+        }
+        // --host takes a port if one follows, else the game's own.
+        if (arg == "--host" || arg.starts_with("--host=")) {
+            const bool inline_ = arg.starts_with("--host=");
+            const std::string_view word = inline_ ? arg.substr(7) : i + 1 < argc ? std::string_view(argv[i + 1]) : "";
+            const std::optional<unsigned> port = portOf(word);
+            if (inline_ && !port) {
+                line.error = "--host takes a port from 1 to 65535, not '" + shownText(word) + "'";
+                return line;
+            }
+            if (port && !inline_)
+                ++i;
+            line.host = port.value_or(defaultNetPort);
             continue;
         }
         const ValueOption* option = nullptr;
@@ -182,6 +217,7 @@ const char* helpText() {
            "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
            "               [--speed N] [--goal-replays on|off]\n"
            "       grallow --replay FILE\n"
+           "       grallow --host [PORT] | --join HOST[:PORT]  [options above]\n"
            "       grallow --help | --version\n"
            "\n"
            "A 3D football game: eleven a side in a stadium (Exhibition) or three a\n"
@@ -223,6 +259,11 @@ const char* helpText() {
            "                             $XDG_DATA_HOME/grallow/replays, the newest 50):\n"
            "                             Space pause, F fast, S slow, N next goal,\n"
            "                             B back 10 s, 0 camera, Esc leave\n"
+           "  --host [PORT]              host a network match on the UDP port (29460)\n"
+           "                             and wait for a player; you play Blue\n"
+           "  --join HOST[:PORT]         join the match hosted there; you play Red\n"
+           "                             (--team1 cpu on the host, --team2 cpu on the\n"
+           "                             joiner: the computer plays that side)\n"
            "  --help                     print this and exit\n"
            "  --version                  print the version and exit\n"
            "\n"

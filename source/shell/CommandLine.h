@@ -25,6 +25,8 @@ struct CommandLine {
     unsigned speed = 1;             // --speed: game time runs this many times as fast as real time
     std::string replay;             // --replay: watch this replay file, then the menus
     std::optional<bool> goalReplays;  // --goal-replays: overrides the settings' choice
+    std::optional<unsigned> host;   // --host [PORT]: wait for a player on the network
+    std::string join;               // --join HOST[:PORT]: play the game hosted there
     bool fullscreen = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop

@@ -8,3 +8,10 @@ set_target_properties(udp_relay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINA
 add_test(NAME net.relay_self_test
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/relay_self_test.sh $<TARGET_FILE:udp_relay>)
 set_tests_properties(net.relay_self_test PROPERTIES LABELS net TIMEOUT 60)
+
+# Two simulators at every delay and loss through the relay, junk, a kill,
+# refusals; minutes of real time, so it starts first and runs beside the rest.
+add_test(NAME net.matches
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/net_matches.sh $<TARGET_FILE:grallow-sim> $<TARGET_FILE:udp_relay>
+  WORKING_DIRECTORY ${GRALLOW_RUN_DIR})
+set_tests_properties(net.matches PROPERTIES LABELS net TIMEOUT 600 COST 10000)

@@ -183,7 +183,7 @@ Options parse_args(int argc, char** argv) {
         get("--reorder", [&](const std::string& opt, const std::string& v) { o.reorder_pct = parse_percent(opt, v); });
         get("--seed", uint_into(o.seed, 0, 4294967295u));
         get("--duration", uint_into(o.duration_s, 1, 86400));
-        get("--junk", uint_into(o.junk, 0, 10000));
+        get("--junk", uint_into(o.junk, 0, 200000));
         get("--stats", [&](const std::string& opt, const std::string& v) {
             if (v.empty()) usage_error(opt + " needs a file name");
             o.stats_path = v;

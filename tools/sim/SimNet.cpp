@@ -1,9 +1,11 @@
 // The simulator's network matches, in real time over real sockets:
 //   net host PORT             this side hosts the match set up so far (its
-//                             team 1 already given to the computer or a
-//                             person) and waits for a player
-//   net join HOST[:PORT] [LEVEL]  joins one; its team 2 is the computer's at
-//                             LEVEL (easy, normal, hard), or stands still
+//                             team 1 already given to the computer, or a
+//                             replay's team 1) and waits for a player
+//   net join HOST[:PORT] [LEVEL | replay FILE]  joins one; its team 2 is
+//                             the computer's at LEVEL, FILE's team 2, or
+//                             stands still
+//   netversion TEXT           the game's version this side says it is
 //   netplay MS                plays until MS more of settled match time have
 //                             passed, the match is over or it ends otherwise
 // With events on, the settled match's events and hashes are printed, and
@@ -15,6 +17,7 @@
 #include "ScriptWords.h"
 #include "Simulator.h"
 #include "match/StateHash.h"
+#include "replay/ReplayFiles.h"
 #include "rules/Halves.h"
 
 namespace sim {
@@ -30,16 +33,34 @@ grallow::u32 msSince(Clock::time_point start) {
 // Waiting for the other side is bounded: a test never hangs on it.
 constexpr grallow::u32 mostGreetingMs = 60000;
 
+// A recorded team's commands as this side's player: the command a live
+// tick samples is for the tick the input delay puts it on.
+class RecordedTeam : public grallow::TeamController {
+public:
+    RecordedTeam(const grallow::Replay& r, const grallow::Match& m, int team, const grallow::net::NetMatch& n)
+        : replay_(r), match_(m), index_(std::size_t(team - 1)), net_(n) {}
+    grallow::TeamCommand command() override {
+        const std::size_t tick = match_.ticks + net_.rollback().inputDelay();
+        return tick < replay_.ticks.size() ? grallow::unpackTick(replay_.ticks[tick])[index_] : grallow::TeamCommand{};
+    }
+
+private:
+    const grallow::Replay& replay_;
+    const grallow::Match& match_;
+    std::size_t index_;
+    const grallow::net::NetMatch& net_;
+};
+
 } // namespace
 
 void Simulator::net(const std::vector<std::string>& words) {
-    needWords(words, 3, 4);
+    needWords(words, 3, 5);
     if (net_)
         throw ScriptError("one network match a script");
-    if (inMenus_ || feed_ || (match_ && match_->ticks > 0))
+    if (inMenus_ || (match_ && match_->ticks > 0))
         throw ScriptError("'net' must come before the match's first tick");
     grallow::net::NetOptions o;
-    o.version = "sim";
+    o.version = netVersion_;
     netStart_ = Clock::now();
     if (words[1] == "host") {
         needWords(words, 3, 3);
@@ -49,6 +70,8 @@ void Simulator::net(const std::vector<std::string>& words) {
         const bool computer = dynamic_cast<grallow::cpu::CpuController*>(computers_[0].get()) != nullptr;
         o.player = computer ? 1 + int(levels_[0]) : 0;
         o.setup = {m.mode, m.ground, m.rules, {o.player, 0}, m.length, std::uint32_t(seed_), m.firstKickOff};
+        if (replay_)
+            o.setup = replay_->setup;
     } else if (words[1] == "join") {
         if (match_)
             throw ScriptError("the joiner's match is the host's: 'net join' comes first");
@@ -57,7 +80,13 @@ void Simulator::net(const std::vector<std::string>& words) {
         if (!grallow::net::splitAddress(words[2], host, o.port))
             throw ScriptError("net join takes HOST or HOST:PORT, not '" + words[2] + "'");
         o.address = host;
-        if (words.size() == 4) {
+        if (words.size() == 5 && words[3] == "replay") {
+            grallow::ReplayFileRead read = grallow::readReplayFile(words[4]);
+            if (!read.replay)
+                throw ScriptError(read.error);
+            replay_ = std::make_unique<grallow::Replay>(std::move(*read.replay));
+            o.player = replay_->setup.computer[1];
+        } else if (words.size() == 4) {
             const std::optional<grallow::cpu::Level> level = grallow::cpu::levelNamed(words[3]);
             if (!level)
                 throw ScriptError("net join ... takes easy, normal or hard, not '" + words[3] + "'");
@@ -71,7 +100,12 @@ void Simulator::net(const std::vector<std::string>& words) {
     net_ = grallow::net::NetMatch::start(o, error);
     if (!net_)
         throw ScriptError("net: " + error);
+    std::string told;
     while (!net_->greet(msSince(netStart_))) {
+        if (net_->message() != told && !net_->ended()) {
+            told = net_->message();
+            out_ << "net_refused " << told << "\n";
+        }
         if (net_->ended()) {
             out_ << "net_end " << grallow::net::netEndName(*net_->ended()) << " " << net_->message() << "\n";
             throw ScriptError("net: " + net_->message());
@@ -92,9 +126,16 @@ void Simulator::net(const std::vector<std::string>& words) {
         seed_ = s.seed;
         grallow::ShownMatch& m = match();
         grallow::applySetup(m, s);
-        if (o.player)
+        if (o.player && !replay_)
             computers_[1] = std::make_unique<grallow::cpu::CpuController>(m, 2, seed_ + 1,
                                                                           grallow::cpu::settingsOf(levels_[1]));
+    }
+    // A replay's team plays this side, and its hashes check the match.
+    if (replay_) {
+        computers_[net_->localTeam() - 1] =
+            std::make_unique<RecordedTeam>(*replay_, match(), net_->localTeam(), *net_);
+        if (!feed_)
+            feed_ = std::make_unique<grallow::ReplayFeed>(*replay_, match());
     }
     const int team = net_->localTeam();
     net_->begin(match(), computers_[team - 1].get(), nullptr, msSince(netStart_));
@@ -116,23 +157,20 @@ void Simulator::netPlay(const std::vector<std::string>& words) {
         const grallow::u32 now = msSince(netStart_);
         n.frame(now - last, now);
         last = now;
-        for (const grallow::MatchEvent& e : r.takeSettledEvents())
+        const std::vector<grallow::TickHash> hashes = r.takeSettledHashes();
+        for (const std::string& line : grallow::tickLines(r.takeSettledEvents(), hashes))
             if (printEvents_)
-                out_ << grallow::eventLine(e) << "\n";
-        for (const grallow::TickHash& h : r.takeSettledHashes())
-            if (printEvents_)
-                out_ << grallow::hashLine(h) << "\n";
+                out_ << line << "\n";
+        checkReplay(hashes);
         const std::string second = n.takeSecondLine(now);
         if (printEvents_ && !second.empty())
             out_ << second << "\n";
     }
-    if (grallow::matchOver(r.settled())) {
-        // The other side may still need this side's last commands.
-        const grallow::u32 from = msSince(netStart_);
-        while (!n.ended() && !n.peerHasAll() && msSince(netStart_) - from < 3000) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-            n.frame(0, msSince(netStart_));
-        }
+    // The other side may still need this side's last commands.
+    const grallow::u32 from = msSince(netStart_);
+    while (!n.ended() && !n.peerHasAll() && msSince(netStart_) - from < 3000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        n.linger(msSince(netStart_));
     }
     const std::optional<grallow::net::NetEnd> end = n.ended();
     const bool over = grallow::matchOver(r.settled());

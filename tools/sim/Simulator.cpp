@@ -534,6 +534,9 @@ void Simulator::execute(const std::vector<std::string>& w) {
         net(w);
     } else if (cmd == "netplay") {
         netPlay(w);
+    } else if (cmd == "netversion") {
+        needWords(w, 2, 2);
+        netVersion_ = w[1].substr(0, 32);
     } else if (cmd == "monkey") {
         monkey(w);
     } else if (cmd == "frames") {

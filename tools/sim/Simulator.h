@@ -132,6 +132,7 @@ private:
     // A network match, and when its clock started.
     std::unique_ptr<grallow::net::NetMatch> net_;
     std::chrono::steady_clock::time_point netStart_;
+    std::string netVersion_ = "sim";
     // The script's lines so far, for the replay a broken soak run prints.
     std::string history_;
 };
