@@ -53,13 +53,30 @@ std::string replayFileName(std::time_t ended, unsigned ground, int redGoals, int
            replayExtension;
 }
 
+namespace {
+
+// Two matches that end in the same second on the same ground with the same
+// score (two games on one machine) each keep their own file: the later one
+// takes the name with "-2", "-3" ... before its ending.
+std::string freeName(const std::string& folder, const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    const std::string stem = name.substr(0, dot), ending = dot == std::string::npos ? "" : name.substr(dot);
+    std::string candidate = name;
+    for (int n = 2; n < 100 && ::access((folder + "/" + candidate).c_str(), F_OK) == 0; ++n)
+        candidate = stem + "-" + std::to_string(n) + ending;
+    return candidate;
+}
+
+} // namespace
+
 std::optional<std::string> saveReplay(const std::string& folder, const std::string& name, const Replay& r) {
     if (folder.empty())
         return "grallow: replay not saved: neither XDG_DATA_HOME nor HOME names a folder for it";
     auto fail = [&](const std::string& what) { return files::oneLine("grallow: " + folder + ": replay not saved: " + what); };
     if (std::string why; !files::makeFolder(folder, why))
         return fail(why);
-    if (const std::optional<std::string> problem = files::replaceWhole(folder + "/" + name, encodeReplay(r)))
+    if (const std::optional<std::string> problem =
+            files::replaceWhole(folder + "/" + freeName(folder, name), encodeReplay(r)))
         return fail(*problem);
     const std::vector<std::string> names = replayNames(folder);
     for (std::size_t i = 0; i + keptReplays < names.size(); ++i)
@@ -93,8 +110,12 @@ std::optional<ReplayEntry> entryOf(const std::string& folder, const std::string&
         return std::nullopt;
     const std::string stem = name.substr(0, name.size() - ext);
     if (std::sscanf(stem.c_str(), "%4d-%2d-%2d_%2d-%2d-%2d_%15[a-z0-9-]_%3d-%3d%n", &year, &month, &day, &hour, &minute,
-                    &second, where, &red, &blue, &n) != 9 ||
-        std::size_t(n) != stem.size())
+                    &second, where, &red, &blue, &n) != 9)
+        return std::nullopt;
+    // A second match of the same second, ground and score ends in "-2" ... "-99".
+    const std::string rest = stem.substr(std::size_t(n));
+    if (!rest.empty() && (rest.size() > 3 || rest[0] != '-' || rest.size() < 2 ||
+                          rest.find_first_not_of("0123456789", 1) != std::string::npos))
         return std::nullopt;
     const std::string place = where;
     std::string ground;

@@ -16,8 +16,8 @@ wait_title "$win" "Exhibition (Traditional) Mode" || fail "Exhibition did not op
 focus "$win"
 setup="$E2E_OUT/exhibition.png"
 wait_text "$win" "$setup" 100x32+480+420 "START" 7 || fail "the Exhibition screen shows no START"
-read_text "$setup" 120x32+480+320 7 | grep -qF "Choose Stadium" || fail "no 'Choose Stadium' title"
-read_text "$setup" 110x32+480+360 7 | grep -qF "Stadium 1" || fail "the stadium list does not open on Stadium 1"
+grep -qF "Choose Stadium" <<<"$(read_text "$setup" 120x32+480+320 7)" || fail "no 'Choose Stadium' title"
+grep -qF "Stadium 1" <<<"$(read_text "$setup" 110x32+480+360 7)" || fail "the stadium list does not open on Stadium 1"
 
 # The list opens below itself, one entry about 21 pixels high.
 click_at "$win" 530 376
@@ -62,8 +62,8 @@ press_key "$win" Escape
 pause="$E2E_OUT/in_game_menu.png"
 # The in-game menu's buttons are 130 pixels wide.
 wait_text "$win" "$pause" 130x32+10+140 "Return To Game" 7 || fail "Escape did not open the in-game menu"
-read_text "$pause" 130x32+10+180 7 | grep -qF "Substitutions" || fail "no Substitutions button"
-read_text "$pause" 130x32+10+220 7 | grep -qF "Quit To Linux" || fail "no Quit To Linux button"
+grep -qF "Substitutions" <<<"$(read_text "$pause" 130x32+10+180 7)" || fail "no Substitutions button"
+grep -qF "Quit To Linux" <<<"$(read_text "$pause" 130x32+10+220 7)" || fail "no Quit To Linux button"
 
 click_at "$win" 60 156  # Return To Game
 back="$E2E_OUT/classic_resumed.png"

@@ -22,7 +22,7 @@ for shown in on off; do
     wait_log "$win" "$log" "^goal_replay tick" "$seconds" || fail "no goal was shown again"
     shot="$E2E_OUT/goal_replay.png"
     screenshot "$win" "$shot"
-    read_text "$shot" 160x40+560+60 | grep -q "REPLAY" || fail "no REPLAY on the screen: '$(read_text "$shot" 160x40+560+60)'"
+    grep -q "REPLAY" <<<"$(read_text "$shot" 160x40+560+60)" || fail "no REPLAY on the screen: '$(read_text "$shot" 160x40+560+60)'"
   fi
   wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" || fail "the match did not play $seconds s with goal replays $shown"
   press_key "$win" F12

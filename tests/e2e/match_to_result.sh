@@ -14,7 +14,7 @@ wait_text "$win" "$E2E_OUT/result_start_menu.png" 100x32+10+140 "Exhibition" 7 |
 click_at "$win" 60 156  # Exhibition
 setup="$E2E_OUT/result_setup.png"
 wait_text "$win" "$setup" 100x32+480+420 "START" 7 || fail "the Exhibition screen shows no START"
-read_text "$setup" 110x32+870+360 7 | grep -qE "5 ?min" || fail "the Length list does not open on halves of 5 minutes"
+grep -qE "5 ?min" <<<"$(read_text "$setup" 110x32+870+360 7)" || fail "the Length list does not open on halves of 5 minutes"
 # The list opens below itself, one entry about 21 pixels high: the second is 3 minutes.
 click_at "$win" 920 376
 click_at "$win" 920 424
@@ -33,7 +33,7 @@ figures=$(read_text "$result" 400x180+440+200 6)
 for figure in Shots "On target" Possession Passes "Tackles won" Corners; do
   grep -qF "$figure" <<<"$figures" || fail "the result screen shows no $figure"
 done
-read_text "$result" 120x32+440+420 7 | grep -qF "Rematch" || fail "no Rematch button"
+grep -qF "Rematch" <<<"$(read_text "$result" 120x32+440+420 7)" || fail "no Rematch button"
 grep -qE '^event full_time team 0 tick 2[2-7][0-9]{3}$' "$log" || fail "full time did not come at 6:00"
 
 click_at "$win" 500 436  # Rematch

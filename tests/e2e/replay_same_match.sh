@@ -33,7 +33,7 @@ start_game "$game" --replay "$replay" --max-fps 30 --speed 20 --frame-log "$watc
 wait_title "$win" "Grallow by Vintrel [" || fail "the replay did not start"
 shot="$E2E_OUT/replay_watching.png"
 screenshot "$win" "$shot"
-read_text "$shot" 600x28+190+12 | grep -qi "replay" || fail "no REPLAY line at the top: '$(read_text "$shot" 600x28+190+12)'"
+grep -qi "replay" <<<"$(read_text "$shot" 600x28+190+12)" || fail "no REPLAY line at the top: '$(read_text "$shot" 600x28+190+12)'"
 wait_log "$win" "$watched_log" "^result_shown" 420 || fail "the replay did not reach the result screen"
 press_key "$win" F12
 wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after watching was $exit_code"

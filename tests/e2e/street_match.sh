@@ -14,8 +14,8 @@ wait_title "$win" "For Fun Mode" || fail "For Fun did not open: '$(xdotool getwi
 focus "$win"
 setup="$E2E_OUT/for_fun.png"
 wait_text "$win" "$setup" 100x32+480+420 "START" 7 || fail "the For Fun screen shows no START"
-read_text "$setup" 120x32+480+320 7 | grep -qF "Select The Street" || fail "no 'Select The Street' title"
-read_text "$setup" 110x32+480+360 7 | grep -qF "Street 1" || fail "the street list does not show Street 1"
+grep -qF "Select The Street" <<<"$(read_text "$setup" 120x32+480+320 7)" || fail "no 'Select The Street' title"
+grep -qF "Street 1" <<<"$(read_text "$setup" 110x32+480+360 7)" || fail "the street list does not show Street 1"
 button_reads "$setup" 480 460 "Back" || fail "no Back button"
 
 click_at "$win" 530 436  # START

@@ -15,7 +15,7 @@ wait_text "$win" "$menu" 100x32+10+460 "Quit To Linux" 7 || fail "the start menu
 for button in "140 Exhibition" "300 For Fun" "420 Credits" "460 Quit To Linux"; do
   button_reads "$menu" 10 "${button%% *}" "${button#* }" || fail "no button '${button#* }' at (10, ${button%% *})"
 done
-read_text "$menu" 280x50+130+95 7 | grep -qF "Grallow by Vintrel" || fail "no title on the start menu"
+grep -qF "Grallow by Vintrel" <<<"$(read_text "$menu" 280x50+130+95 7)" || fail "no title on the start menu"
 spread=$(picture_spread "$menu")
 awk -v s="$spread" 'BEGIN { exit !(s > 0.1) }' || fail "the menu picture looks blank (spread $spread)"
 [ "$(xdotool getwindowname "$win")" = "Grallow by Vintrel" ] || fail "the caption changed in the start menu"

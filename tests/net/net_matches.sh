@@ -97,6 +97,9 @@ grep -q '^net_end lost Connection lost' "$out/kill_host.out" || fail "the host o
 
 # Everything else to its end (bounded by each side's own timeout).
 for p in "${sides[@]}"; do wait "$p" 2>/dev/null; done
+# The relays write their figures as they stop.
+for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null; done
+wait 2>/dev/null
 
 printf '%-10s %-8s %-12s %-14s %-12s %s\n' setting mode input_delay rollback_max stalled_ms score
 for name in "${cases[@]}"; do

@@ -211,8 +211,17 @@ TEST_F(ReplayFolder, KeepsTheNewestFiftyAndListsThemNewestFirst) {
     EXPECT_EQ(e->ground, "Stadium 3");
     EXPECT_EQ(e->score, "Red 4 - 1 Blue");
     for (const char* foreign : {"x.replay", "2026-12-18_13-05-22_stadium-1_0-2.replay.new.1.2",
-                                "2026-12-18_13-05-22_moon_0-2.replay"})
+                                "2026-12-18_13-05-22_moon_0-2.replay", "2026-12-18_13-05-22_street_0-2-x.replay",
+                                "2026-12-18_13-05-22_street_0-2-123.replay"})
         EXPECT_FALSE(entryOf("", foreign)) << foreign;
+
+    // Two matches ending alike in the same second (two games on one
+    // machine) keep a file each.
+    const fs::path twins = dir / "twins";
+    const std::string same = replayFileName(std::time_t(1'800'000'000), streetGround, 1, 0);
+    ASSERT_EQ(saveReplay(twins.string(), same, r), std::nullopt);
+    ASSERT_EQ(saveReplay(twins.string(), same, r), std::nullopt);
+    EXPECT_EQ(listReplays(twins.string()).size(), 2u);
 
     // A folder that cannot be made (a file stands in its way): one line.
     std::ofstream(dir / "in-the-way") << "x";

@@ -26,7 +26,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_x() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
   local fdfile; fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$fdfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1600x1000x24}" -nolisten tcp -noreset 3>"$fdfile" 2>/dev/null &
   E2E_PIDS+=($!)
   for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
   [ -s "$fdfile" ] || fail "Xvfb did not start"
@@ -150,7 +150,9 @@ wait_text() {
   # Patient: on a busy machine a screen may take many seconds to come.
   for _ in $(seq 30); do
     focus "$win"
-    screenshot "$win" "$png" && read_text "$png" "$area" "$psm" | grep -qE -- "$pattern" && return 0
+    # Read whole before grep looks: grep -q leaving early would cut the
+    # reader's pipe, and with pipefail the match would count as a miss.
+    screenshot "$win" "$png" && grep -qE -- "$pattern" <<<"$(read_text "$png" "$area" "$psm")" && return 0
     sleep 1
   done
   return 1
@@ -162,7 +164,7 @@ wait_text_gone() {
   local win="$1" png="$2" area="$3" pattern="$4" psm="${5:-6}"
   for _ in $(seq 30); do
     focus "$win"
-    screenshot "$win" "$png" && ! read_text "$png" "$area" "$psm" | grep -qE -- "$pattern" && return 0
+    screenshot "$win" "$png" && ! grep -qE -- "$pattern" <<<"$(read_text "$png" "$area" "$psm")" && return 0
     sleep 0.3
   done
   return 1
@@ -193,7 +195,7 @@ wait_log() {
 # True when the 100 x 32 button whose top-left corner is at (x, y) in the
 # picture reads the caption.
 button_reads() {
-  read_text "$1" "100x32+$2+$3" 7 | grep -qF -- "$4"
+  grep -qF -- "$4" <<<"$(read_text "$1" "100x32+$2+$3" 7)"
 }
 
 # Starts an X server (once per test) and the game in it (with the options
