@@ -641,7 +641,8 @@ Request playNetworkMatch(Session& s) {
     bool quit = false;
     while (!stopSignalled() && device->run()) {
         const u32 now = timer->getRealTime();
-        net->frame((now - last) * s.options.speed, now, menu.has_value());
+        // Real time, whatever --speed says: the other machine keeps its own.
+        net->frame(now - last, now, menu.has_value());
         last = now;
         net::Rollback& r = net->rollback();
         for (const std::string& logged : tickLines(r.takeSettledEvents(), r.takeSettledHashes()))
@@ -686,6 +687,12 @@ Request playNetworkMatch(Session& s) {
                 focusFirst(ingamemenugui);
             }
         }
+        // The hint names this side's keys; the other side's are its own.
+        if (RestartHintBox* hint = restartHint(match->scene))
+            for (int t = 1; t <= 2; ++t)
+                hint->setKeys(t, t != team || computer ? std::nullopt
+                                 : pad.padPlaying()    ? std::optional(padKeys(keys.pad))
+                                                       : std::optional(keyboardKeys(keys.solo)));
         writeScene(*match);
         drawScene(*match, menu ? drawFocusFrame : nullptr);
         updateCaption(*match, driver->getFPS());

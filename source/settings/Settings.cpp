@@ -69,9 +69,16 @@ struct Field {
     std::string key;
     std::string values;  // the comment written above the key; none when empty
     std::function<std::string(const Settings&)> show;
-    std::function<bool(const std::string& word, Settings&)> read;  // word: trimmed, lower case
+    std::function<bool(const std::string& word, Settings&)> read;  // word: trimmed, lower case unless keepsCase
     BindingSlot binding = {};  // checked against the other bindings once the whole file is read
+    bool keepsCase = false;    // the word is the player's own, handed on as written
 };
+
+// A key's line; a value left empty leaves no space after the '='.
+std::string lineOf(const Field& f, const Settings& s) {
+    const std::string value = f.show(s);
+    return f.key + " =" + (value.empty() ? "" : " " + value);
+}
 
 std::optional<bool> yesNo(const std::string& word) {
     if (word == "yes" || word == "true" || word == "1")
@@ -153,6 +160,23 @@ std::vector<Field> plainFields() {
          const auto b = yesNo(w);
          s.fullscreen = b.value_or(s.fullscreen);
          return b.has_value();
+     }},
+    {"network", "join_address", "the last game joined: HOST or HOST:PORT, or nothing",
+     // Only what the menus could have kept is taken: the file may hold anything.
+     [](const Settings& s) { return isJoinAddress(s.joinAddress) ? s.joinAddress : std::string(); },
+     [](const std::string& w, Settings& s) {
+         if (!w.empty() && !isJoinAddress(w))
+             return false;
+         s.joinAddress = w;
+         return true;
+     },
+     {}, true},
+    {"network", "host_port", "the UDP port a match is hosted on: 1 to 65535",
+     [](const Settings& s) { return std::to_string(s.hostPort >= 1 && s.hostPort <= 65535 ? s.hostPort : defaultHostPort); },
+     [](const std::string& w, Settings& s) {
+         const auto port = portNamed(w);
+         s.hostPort = port.value_or(s.hostPort);
+         return port.has_value();
      }},
     };
 }
@@ -314,6 +338,24 @@ std::string quoted(std::string_view s) { return "\"" + printable(s) + "\""; }
 
 } // namespace
 
+std::optional<unsigned> portNamed(std::string_view text) {
+    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const unsigned port = unsigned(std::stoul(std::string(text)));
+    return port >= 1 && port <= 65535 ? std::optional(port) : std::nullopt;
+}
+
+bool isJoinAddress(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::string_view host = text.substr(0, colon);
+    const auto hostChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    };
+    if (host.empty() || host.size() > 253 || !std::all_of(host.begin(), host.end(), hostChar))
+        return false;
+    return colon == std::string_view::npos || portNamed(text.substr(colon + 1)).has_value();
+}
+
 std::string settingsText(const Settings& s) {
     std::string text =
         "# Grallow's settings.  The game writes this file when a setting is changed\n"
@@ -330,7 +372,7 @@ std::string settingsText(const Settings& s) {
         }
         if (!f.values.empty())
             text += "# " + f.values + "\n";
-        text += f.key + " = " + f.show(s) + "\n";
+        text += lineOf(f, s) + "\n";
     }
     return text;
 }
@@ -357,7 +399,7 @@ std::string mergedSettingsText(std::string_view old, const Settings& s) {
         if (field && (section.empty() || section == field->section)) {
             char& done = written[std::size_t(field - fields().data())];
             if (!std::exchange(done, char(1)))
-                lines.push_back(field->key + " = " + field->show(s));
+                lines.push_back(lineOf(*field, s));
             // A second line for the same key is dropped: the first now holds it.
         } else {
             lines.emplace_back(line);
@@ -378,7 +420,7 @@ std::string mergedSettingsText(std::string_view old, const Settings& s) {
         const Field& f = fields()[i];
         const auto at = std::find_if(sectionEnds.rbegin(), sectionEnds.rend(),
                                      [&](const auto& e) { return e.first == f.section; });
-        const std::string line = f.key + " = " + f.show(s);
+        const std::string line = lineOf(f, s);
         if (at != sectionEnds.rend()) {
             added[at->second].push_back(line);
             continue;
@@ -460,7 +502,7 @@ SettingsRead parseSettings(std::string_view text) {
             problem(key, key + " given again on line " + std::to_string(number));
         } else {
             given = number;
-            if (!field->read(lowered(value), out.settings))
+            if (!field->read(field->keepsCase ? std::string(value) : lowered(value), out.settings))
                 problem(key, "bad value for " + key + " (" + quoted(value) + ")");
             else if (!std::holds_alternative<std::monostate>(field->binding))
                 bound.push_back(field);

@@ -1,6 +1,7 @@
 #pragma once
 // The player's choices kept between runs, and the text they are kept as: a
 // small ini file a person can read and edit by hand.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@
 
 namespace grallow {
 
+// The UDP port a network match is hosted on unless another is chosen.
+inline constexpr unsigned defaultHostPort = 29460;
+
 struct Settings {
     Rules rules = defaultRules;
     cpu::Level level = cpu::defaultLevel;
@@ -22,6 +26,8 @@ struct Settings {
     int effectsVolume = 100;  // 0..100
     bool mute = false;
     bool fullscreen = false;
+    std::string joinAddress;  // the last game joined, as isJoinAddress takes it; empty for none
+    unsigned hostPort = defaultHostPort;  // 1..65535
     Bindings bindings{};
     bool operator==(const Settings&) const = default;
 };
@@ -38,6 +44,14 @@ struct SettingsRead {
     // One line for standard error, empty when all was well (set by readSettings).
     std::string message;
 };
+
+// A port as a person types it: 1 to 65535 in at most five digits.
+std::optional<unsigned> portNamed(std::string_view text);
+
+// Where a game to join is: a host name or dotted address of at most 253
+// letters, digits, '.' and '-', maybe followed by ":PORT".  Nothing else,
+// not even a space, since it is handed on to the network as it stands.
+bool isJoinAddress(std::string_view text);
 
 // The text the game writes: every setting, with the values it may take.
 std::string settingsText(const Settings& s);
