@@ -280,6 +280,18 @@ bool heldWhileInactive(GameTime& gameTime) {
     return true;
 }
 
+// After a match's frame is drawn: the caption, the frame log (the first
+// frame marks the match's start) and the wait the frame limit asks for.
+void endMatchFrame(Session& s, ShownMatch& m, bool& drawn, FrameLog::Clock::time_point matchStart) {
+    updateCaption(m, driver->getFPS());
+    if (!drawn)
+        s.frameLog.mark("match_start", matchStart);
+    else
+        s.frameLog.frame();
+    drawn = true;
+    s.limit.wait();
+}
+
 // The match's replay goes whole into the replays' folder, named by when it
 // ended, its ground and its score.
 void keepReplay(Session& s, const Replay& r, const Match& m) {
@@ -429,13 +441,7 @@ Request playMatch(Session& s) {
             for (int team = 0; team < 2; ++team)
                 hint->setKeys(team + 1, hintKeys(team));
         drawFrame(*match);
-        updateCaption(*match, driver->getFPS());
-        if (!matchDrawn)
-            s.frameLog.mark("match_start", matchStart);
-        else
-            s.frameLog.frame();
-        matchDrawn = true;
-        s.limit.wait();
+        endMatchFrame(s, *match, matchDrawn, matchStart);
     }
 
     // The pads' and computers' controllers go before the match they read; the match's nodes and
@@ -695,13 +701,7 @@ Request playNetworkMatch(Session& s) {
                                                        : std::optional(keyboardKeys(keys.solo)));
         writeScene(*match);
         drawScene(*match, menu ? drawFocusFrame : nullptr);
-        updateCaption(*match, driver->getFPS());
-        if (!matchDrawn)
-            s.frameLog.mark("match_start", matchStart);
-        else
-            s.frameLog.frame();
-        matchDrawn = true;
-        s.limit.wait();
+        endMatchFrame(s, *match, matchDrawn, matchStart);
     }
     if (menu) {
         s.menuReceiver.useScreenClearer({});

@@ -77,6 +77,18 @@ public:
         fail(std::string(what) + " is out of range");
         return 0;
     }
+    // A length byte (at most `most`) and that many bytes of plain text,
+    // fit to be shown.
+    std::string plainText(std::size_t most, const char* what) {
+        const std::uint32_t n = u8(what);
+        if (!failed() && n > most)
+            fail(std::string("has ") + what + " of " + std::to_string(n) + " bytes");
+        std::string text(raw(n, what));
+        for (char c : text)
+            if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~')
+                fail(std::string("has ") + what + " that is not plain text");
+        return text;
+    }
     // A byte that must be at most `hi`.
     std::uint32_t field(const char* what, std::uint32_t hi) {
         const std::uint32_t v = u8(what);

@@ -37,13 +37,7 @@ Greeting readGreeting(Reader& in) {
     if (in.raw(4, "the magic word") != std::string_view(netMagic, 4))
         in.fail("is not Grallow's (wrong magic word)");
     g.protocol = std::uint16_t(in.u16("the protocol"));
-    const std::uint32_t n = in.u8("the game's version");
-    if (!in.failed() && n > mostVersionBytes)
-        in.fail("has a game version of " + std::to_string(n) + " bytes");
-    g.version = std::string(in.raw(n, "the game's version"));
-    for (char c : g.version)
-        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~')
-            in.fail("has a game version that is not plain text");
+    g.version = in.plainText(mostVersionBytes, "a game version");
     return g;
 }
 

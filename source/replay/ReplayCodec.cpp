@@ -69,13 +69,7 @@ DecodedReplay decodeReplay(std::string_view bytes) {
     const std::uint32_t format = in.u16("the format version");
     if (!in.failed() && format != replayFormat)
         in.fail("has format version " + std::to_string(format) + ", this game reads " + std::to_string(replayFormat));
-    const std::uint32_t versionBytes = in.u8("the game's version");
-    if (!in.failed() && versionBytes > mostVersionBytes)
-        in.fail("has a game version of " + std::to_string(versionBytes) + " bytes");
-    r.version = std::string(in.raw(versionBytes, "the game's version"));
-    for (char c : r.version)
-        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~')
-            in.fail("has a game version that is not plain text");
+    r.version = in.plainText(mostVersionBytes, "a game version");
 
     r.setup = readSetup(in);
 

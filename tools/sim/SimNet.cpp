@@ -119,13 +119,7 @@ void Simulator::net(const std::vector<std::string>& words) {
         // The joiner's team keeps goal as its player does.
         grallow::applySetup(match(), s);
     } else {
-        mode_ = s.mode;
-        ground_ = s.ground;
-        rules_ = s.rules;
-        length_ = s.length;
-        seed_ = s.seed;
-        grallow::ShownMatch& m = match();
-        grallow::applySetup(m, s);
+        grallow::ShownMatch& m = matchFrom(s);
         if (o.player && !replay_)
             computers_[1] = std::make_unique<grallow::cpu::CpuController>(m, 2, seed_ + 1,
                                                                           grallow::cpu::settingsOf(levels_[1]));

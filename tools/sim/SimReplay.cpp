@@ -52,7 +52,10 @@ void Simulator::replay(const std::vector<std::string>& words) {
     if (!read.replay)
         throw ScriptError(read.error);
     replay_ = std::make_unique<grallow::Replay>(std::move(*read.replay));
-    const grallow::ReplaySetup& s = replay_->setup;
+    feed_ = std::make_unique<grallow::ReplayFeed>(*replay_, matchFrom(replay_->setup));
+}
+
+grallow::ShownMatch& Simulator::matchFrom(const grallow::ReplaySetup& s) {
     mode_ = s.mode;
     ground_ = s.ground;
     rules_ = s.rules;
@@ -60,7 +63,7 @@ void Simulator::replay(const std::vector<std::string>& words) {
     seed_ = s.seed;
     grallow::ShownMatch& m = match();
     grallow::applySetup(m, s);
-    feed_ = std::make_unique<grallow::ReplayFeed>(*replay_, m);
+    return m;
 }
 
 void Simulator::checkReplay(const std::vector<grallow::TickHash>& hashes) {

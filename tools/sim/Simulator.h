@@ -73,6 +73,8 @@ private:
     void replay(const std::vector<std::string>& words);
     void writeRecording();
     void checkReplay(const std::vector<grallow::TickHash>& hashes);
+    // The match set up as `s` says, the script's choices with it.
+    grallow::ShownMatch& matchFrom(const grallow::ReplaySetup& s);
     void net(const std::vector<std::string>& words);
     void netPlay(const std::vector<std::string>& words);
     void rematch();
