@@ -174,9 +174,12 @@ bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
     focusFirst(guienv);
     if (!music)
         music = startMenuMusic();
-    runMenu(s, [] { drawMenu(guienv); },
-            [&] { return !startgame && s.menuReceiver.request() != Request::watchReplay; }, drawn);
-    return startgame || s.menuReceiver.request() == Request::watchReplay;
+    const auto leaves = [&] {
+        const Request r = s.menuReceiver.request();
+        return startgame || r == Request::watchReplay || r == Request::hostMatch || r == Request::joinMatch;
+    };
+    runMenu(s, [] { drawMenu(guienv); }, [&] { return !leaves(); }, drawn);
+    return leaves();
 }
 
 // Escape: the in-game menu runs until Return To Game (Escape on the menu
@@ -208,12 +211,16 @@ Request pauseMatch(Session& s, GameTime& gameTime, Controls& controls) {
 
 // The final score and figures over the last picture of the match, until
 // Rematch, Main Menu or Quit To Linux.
-Request showResult(Session& s, ShownMatch& m, const std::wstring& title = {}) {
+// A network match's result has no Rematch: that takes both games.
+Request showResult(Session& s, ShownMatch& m, const std::wstring& title = {}, bool rematch = true) {
     device->setEventReceiver(&s.menuReceiver);
     device->getCursorControl()->setVisible(true);
     gui::IGUIEnvironment* gui = m.scene.guienv;
     addStatsPanel(gui, statsPanelArea, title.empty() ? periodTitle(m) : title, m.stats);
     Gamemenu.loadResultButtons(gui);
+    if (!rematch)
+        if (gui::IGUIElement* button = findElement(gui->getRootGUIElement(), GUI_ID_REMATCH, gui::EGUIET_BUTTON))
+            button->remove();
     focusFirst(gui);
     s.menuReceiver.takeRequest();
     s.frameLog.mark("result_shown");
@@ -558,17 +565,18 @@ void drawWaiting(Session& s, gui::IGUIStaticText* line) {
 // pauses it (the other side plays on): the in-game menu opens over it, and
 // this side's team stands still meanwhile.  Returns Request::mainMenu, or
 // Request::none when the game is to end.
-Request playNetworkMatch(Session& s) {
-    const bool host = s.options.host.has_value();
+Request playNetworkMatch(Session& s, const NetChoice& choice) {
+    const bool host = choice.host;
     net::NetOptions o;
     o.host = host;
     o.version = GRALLOW_VERSION;
     if (host) {
-        o.port = std::uint16_t(*s.options.host);
-    } else if (!net::splitAddress(s.options.join, o.address, o.port)) {
-        std::fprintf(stderr, "grallow: --join takes HOST or HOST:PORT, not '%s'\n",
-                     shownText(s.options.join, 80).c_str());
-        return Request::none;
+        o.port = std::uint16_t(choice.port);
+    } else if (!net::splitAddress(choice.address, o.address, o.port)) {
+        std::fprintf(stderr, "grallow: cannot join '%s': an address is HOST or HOST:PORT\n",
+                     shownText(choice.address, 80).c_str());
+        tell(s, L"An address is a host name or numbers with dots, maybe :PORT", 5000);
+        return Request::mainMenu;
     }
     const bool computer = host ? team1select == Team1Choice::cpu : team2select == Team2Choice::cpu;
     o.player = computer ? 1 + int(levelselect) : 0;
@@ -734,10 +742,8 @@ Request playNetworkMatch(Session& s) {
                                    : end == net::NetEnd::left   ? L"Abandoned  " + periodTitle(*match)
                                                                 : wide(net->message());
         writeScene(*match);
-        // Rematch needs both games: here it is the main menu.
-        if (showResult(s, *match, end == net::NetEnd::fullTime ? title
-                                  : end == net::NetEnd::abandoned ? L"Abandoned: the other player left"
-                                                                   : title) == Request::none)
+        const std::wstring shown = end == net::NetEnd::abandoned ? L"Abandoned: the other player left" : title;
+        if (showResult(s, *match, shown, false) == Request::none)
             next = Request::none;
     } else {
         next = Request::none;
@@ -857,7 +863,8 @@ int main(int argc, char** argv) {
     }
     FrameLog* firstMenuDrawn = &frameLog;
     if (options.host || !options.join.empty()) {
-        if (playNetworkMatch(session) != Request::mainMenu) {
+        const NetChoice asked{options.host.has_value(), options.host.value_or(net::defaultPort), options.join};
+        if (playNetworkMatch(session, asked) != Request::mainMenu) {
             device->drop();
             engine = nullptr;
             return 0;
@@ -878,6 +885,12 @@ int main(int argc, char** argv) {
             break;
         straightIn = false;
         stopMenuMusic(music);
+        if (const Request r = session.menuReceiver.request(); r == Request::hostMatch || r == Request::joinMatch) {
+            session.menuReceiver.takeRequest();
+            if (playNetworkMatch(session, session.menuReceiver.takeNetChoice()) != Request::mainMenu)
+                break;
+            continue;
+        }
         if (session.menuReceiver.request() == Request::watchReplay) {
             session.menuReceiver.takeRequest();
             const std::string path = session.menuReceiver.takeReplayToWatch();

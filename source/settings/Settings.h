@@ -26,7 +26,7 @@ struct Settings {
     int effectsVolume = 100;  // 0..100
     bool mute = false;
     bool fullscreen = false;
-    std::string joinAddress;  // the last game joined, as isJoinAddress takes it; empty for none
+    std::string joinAddress{};  // the last game joined, as isJoinAddress takes it; empty for none
     unsigned hostPort = defaultHostPort;  // 1..65535
     Bindings bindings{};
     bool operator==(const Settings&) const = default;

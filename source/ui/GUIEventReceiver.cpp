@@ -90,13 +90,25 @@ bool GUIEventReceiver::OnEvent(const SEvent& event) {
     case gui::EGET_LISTBOX_SELECTED_AGAIN:
         // Enter or a double click on a replay watches it.
         return id == GUI_ID_REPLAY_LIST && buttonClicked(GUI_ID_REPLAY_WATCH);
+    case gui::EGET_EDITBOX_ENTER:
+        if (id == GUI_ID_NET_PORT)
+            pendingClick_ = GUI_ID_NET_HOST;
+        if (id == GUI_ID_NET_ADDRESS)
+            pendingClick_ = GUI_ID_NET_JOIN;
+        return true;
     default:
         return false;
     }
 }
 
 void GUIEventReceiver::afterEvents() {
-    if (!refocus_ || !device)
+    if (!device)
+        return;
+    if (const std::optional<s32> click = std::exchange(pendingClick_, std::nullopt)) {
+        guienv = device->getGUIEnvironment();
+        buttonClicked(*click);
+    }
+    if (!refocus_)
         return;
     gui::IGUIEnvironment* gui = device->getGUIEnvironment();
     for (gui::IGUIElement* e : gui->getRootGUIElement()->getChildren())
@@ -185,6 +197,42 @@ void GUIEventReceiver::showReplays(const std::wstring& status) {
                          : replays_.empty() ? L"No replays yet: every match you play is kept here."
                                              : L"");
     focusFirst(guienv);
+}
+
+void GUIEventReceiver::showNetwork() {
+    clearScreen();
+    device->setWindowCaption(L"Network");
+    const Settings shown = settings_ ? *settings_ : Settings{};
+    Gamemenu.loadNetwork(driver, guienv, std::to_wstring(shown.hostPort), wide(shown.joinAddress));
+    focusFirst(guienv);
+}
+
+// Host or Join: a good port or address is kept in the settings and asked of
+// the frame loop; a bad one is said, and its box takes the focus to be mended.
+bool GUIEventReceiver::netChosen(bool host) {
+    gui::IGUIElement* root = guienv->getRootGUIElement();
+    gui::IGUIElement* box = findElement(root, host ? GUI_ID_NET_PORT : GUI_ID_NET_ADDRESS, gui::EGUIET_EDIT_BOX);
+    if (!box)
+        return true;
+    const std::optional<NetChoice> choice = host ? hostChoice(box->getText()) : joinChoice(box->getText());
+    if (!choice) {
+        if (gui::IGUIElement* line = findElement(root, GUI_ID_NET_STATUS, gui::EGUIET_STATIC_TEXT))
+            line->setText(host ? badPortText : badAddressText);
+        guienv->setFocus(box);
+        return true;
+    }
+    if (settings_ && host && settings_->hostPort != choice->port) {
+        settings_->hostPort = choice->port;
+        settingChanged();
+    }
+    if (settings_ && !host && settings_->joinAddress != choice->address) {
+        settings_->joinAddress = choice->address;
+        settingChanged();
+    }
+    netChoice_ = *choice;
+    request_ = host ? Request::hostMatch : Request::joinMatch;
+    guienv->clear();
+    return false;
 }
 
 // The replay chosen in the list, if any.
@@ -320,6 +368,12 @@ bool GUIEventReceiver::buttonClicked(s32 id) {
         guienv->clear();
         return false;
     }
+    case GUI_ID_NETWORK:
+        showNetwork();
+        return true;
+    case GUI_ID_NET_HOST:
+    case GUI_ID_NET_JOIN:
+        return netChosen(id == GUI_ID_NET_HOST);
     case GUI_ID_REPLAY_DELETE:
         if (const ReplayEntry* chosen = chosenReplay(guienv, replays_)) {
             const std::string what = chosen->when + ", " + chosen->ground;

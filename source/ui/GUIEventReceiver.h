@@ -15,6 +15,7 @@
 #include "settings/Bindings.h"
 #include "replay/ReplayFiles.h"
 #include "settings/Settings.h"
+#include "ui/NetworkScreen.h"
 
 namespace grallow {
 
@@ -25,6 +26,8 @@ public:
         rematch,    // the result screen's Rematch
         mainMenu,   // Main Menu, confirmed in a match
         watchReplay,  // Watch on the Replays screen: takeReplayToWatch() names it
+        hostMatch,    // Host on the Network screen: takeNetChoice() gives the port
+        joinMatch,    // Join on the Network screen: takeNetChoice() gives the address
     };
 
     // True when the event was taken here and the engine must not pass it on.
@@ -42,6 +45,7 @@ public:
     // Where the Replays screen finds the replays.
     void useReplayFolder(std::string folder) { replayFolder_ = std::move(folder); }
     std::string takeReplayToWatch() { return std::exchange(replayToWatch_, {}); }
+    NetChoice takeNetChoice() { return std::exchange(netChoice_, {}); }
     // The Replays screen, saying `status` (why the last one could not be
     // watched, say).
     void showReplays(const std::wstring& status);
@@ -53,7 +57,8 @@ public:
     void useScreenClearer(std::function<void()> clear) { clearScreen_ = std::move(clear); }
     // Once per frame, after the device has delivered the frame's events:
     // what waits for a question to go (the focus back on the button that
-    // asked it) is done once it has gone.
+    // asked it) is done once it has gone, and Enter in a box of the Network
+    // screen presses the button beside it.
     void afterEvents();
     // Escape is already down as this receiver starts to listen (the press
     // that opened the in-game menu): its key repeats are not new presses.
@@ -71,6 +76,8 @@ private:
     void clearScreen();
     void showOptions();
     void showControls(const std::wstring& status);
+    void showNetwork();
+    bool netChosen(bool host);
     void nextPadButton(PadAction action);
     void settingChanged();
     bool listChanged(irr::s32 id, irr::gui::IGUIElement* caller);
@@ -86,6 +93,10 @@ private:
     std::string replayFolder_;
     std::vector<ReplayEntry> replays_;  // as the Replays screen lists them
     std::string replayToWatch_;
+    NetChoice netChoice_;
+    // A box's Enter is told from inside the box, which the button it stands
+    // for would delete at once by clearing the screen: it waits for afterEvents.
+    std::optional<irr::s32> pendingClick_;
 };
 
 // Plays music and effects at the settings' volumes (nothing when muted).

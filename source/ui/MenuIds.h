@@ -51,9 +51,16 @@ enum {
     GUI_ID_REPLAY_DELETE,
     GUI_ID_REPLAY_BACK,
     GUI_ID_REPLAY_STATUS,    // why a replay could not be watched
+    GUI_ID_NETWORK,          // the start menu's Network
+    GUI_ID_NET_PORT,         // the Network screen's port to host on
+    GUI_ID_NET_HOST,
+    GUI_ID_NET_ADDRESS,      // the Network screen's game to join
+    GUI_ID_NET_JOIN,
+    GUI_ID_NET_STATUS,       // why a port or an address was refused
 };
 
 // The Controls screen's buttons, one per binding: the three key sets' seven
 // actions in a row each (set * 7 + action), then the pad's three.
 enum { GUI_ID_BIND_KEY_FIRST = 200, GUI_ID_BIND_PAD_FIRST = 230 };
 static_assert(GUI_ID_SELECTSTREET == 121);
+static_assert(int(GUI_ID_NET_STATUS) < int(GUI_ID_BIND_KEY_FIRST), "the screens' ids run into the bindings'");

@@ -232,7 +232,8 @@ bool menuKeyEvent(gui::IGUIEnvironment* gui, const SEvent& event) {
         return moveFocus(gui, by);
     }
     // Left and Right step a list or a scroll bar; from a button they move
-    // as Up and Down do, along a row of buttons (a question's answers).
+    // as Up and Down do, along a row of buttons (a question's answers); an
+    // edit box is stepped by nothing and keeps them for its cursor.
     case KEY_LEFT:
     case KEY_RIGHT: {
         const int by = event.KeyInput.Key == KEY_LEFT ? -1 : 1;

@@ -10,11 +10,12 @@ namespace grallow {
 // screen's controls in reading order, wrapping at the ends (while a question
 // is open, through its answers only).  Left and Right step a focused list or
 // scroll bar, which then reports its change as a mouse choice would, and
-// move on from a button as Up and Down do.  Escape closes an open drop-down
-// list, else the window on top (a question is answered No), else clicks the
-// button that takes the screen back.  An open list keeps the other keys, and
-// Enter is left to the engine, whose buttons click and check boxes toggle on
-// it.  True when the event was used and must go no further.
+// move on from a button as Up and Down do; a focused edit box keeps them for
+// its cursor, as it keeps the keys typed into it.  Escape closes an open
+// drop-down list, else the window on top (a question is answered No), else
+// clicks the button that takes the screen back.  An open list keeps the
+// other keys, and Enter is left to the engine, whose buttons click and check
+// boxes toggle on it.  True when the event was used and must go no further.
 bool menuKeyEvent(irr::gui::IGUIEnvironment* gui, const irr::SEvent& event);
 
 // The control holding the focus: the focused element or the nearest one

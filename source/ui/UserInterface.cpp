@@ -53,6 +53,19 @@ void addButton(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, const wch
     guienv->addButton(area, nullptr, id, caption);
 }
 
+// An edit box holding `text`, at most `most` characters long, its cursor
+// after the text, where a person mends it: the engine's boxes put it before
+// the first character and have no call to move it but their End key.
+void addBox(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, const std::wstring& text, u32 most) {
+    gui::IGUIEditBox* box = guienv->addEditBox(text.c_str(), area, true, nullptr, id);
+    box->setMax(most);
+    SEvent end{};
+    end.EventType = EET_KEY_INPUT_EVENT;
+    end.KeyInput.Key = KEY_END;
+    end.KeyInput.PressedDown = true;
+    box->OnEvent(end);
+}
+
 // A drop-down list showing entry `chosen`.
 void addList(gui::IGUIEnvironment* guienv, const Rect& area, s32 id, std::span<const wchar_t* const> items,
              int chosen = 0) {
@@ -164,6 +177,8 @@ int UserInterface::addStartMenuElements(video::IVideoDriver* driver, gui::IGUIEn
     addButton(guienv, Rect(10, 380, 110, 412), GUI_ID_OPTIONS, L"Options");
     addButton(guienv, Rect(10, 420, 110, 452), GUI_ID_TRAINING, L"Credits");
     addButton(guienv, Rect(10, 460, 110, 492), GUI_ID_EXITLINUX, L"Quit To Linux");
+    // Last, so that no button above moves for it.
+    addButton(guienv, Rect(10, 500, 110, 532), GUI_ID_NETWORK, L"Network");
     return 0;
 }
 
@@ -257,6 +272,26 @@ void UserInterface::loadReplays(video::IVideoDriver* driver, gui::IGUIEnvironmen
     addButton(guienv, Rect(410, 520, 510, 552), GUI_ID_REPLAY_WATCH, L"Watch");
     addButton(guienv, Rect(540, 520, 640, 552), GUI_ID_REPLAY_DELETE, L"Delete");
     addButton(guienv, Rect(670, 520, 770, 552), GUI_ID_BACK, L"Back");
+}
+
+void UserInterface::loadNetwork(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const std::wstring& port,
+                                const std::wstring& address) {
+    useMenuFont(guienv, guienv->getSkin());
+    addMenuPicture(driver, guienv, menuPictureAt);
+    addTitle(guienv, L"Network", Rect(410, 100, 880, 132));
+    addTitle(guienv, L"Host a match", Rect(410, 140, 880, 172));
+    addTitle(guienv, L"Port", Rect(410, 186, 510, 212));
+    addBox(guienv, Rect(520, 180, 640, 212), GUI_ID_NET_PORT, port, 5);
+    addButton(guienv, Rect(780, 180, 880, 212), GUI_ID_NET_HOST, L"Host");
+    addTitle(guienv, L"Join a match", Rect(410, 240, 880, 272));
+    addTitle(guienv, L"Address", Rect(410, 286, 510, 312));
+    // Room for the longest host name the address may hold, and its port.
+    addBox(guienv, Rect(520, 280, 760, 312), GUI_ID_NET_ADDRESS, address, 253 + 6);
+    addButton(guienv, Rect(780, 280, 880, 312), GUI_ID_NET_JOIN, L"Join");
+    gui::IGUIStaticText* said = guienv->addStaticText(L"", Rect(410, 330, 880, 370), false, true, nullptr,
+                                                      GUI_ID_NET_STATUS, false);
+    said->setOverrideColor(video::SColor(255, 255, 230, 120));
+    addButton(guienv, Rect(410, 390, 510, 422), GUI_ID_BACK, L"Back");
 }
 
 void UserInterface::loadControls(video::IVideoDriver* driver, gui::IGUIEnvironment* guienv, const Bindings& bindings,

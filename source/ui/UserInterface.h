@@ -18,7 +18,8 @@ namespace grallow {
 
 class UserInterface {
 public:
-    // The first screen: Exhibition, For Fun, Credits and Quit To Linux.
+    // The first screen: Exhibition, For Fun, Replays, Options, Credits, Quit
+    // To Linux and Network.
     // `font`, when not null, becomes the skin's font.
     int loadStartMenu(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, irr::gui::IGUISkin* skin,
                       irr::gui::IGUIFont* font, irr::IrrlichtDevice* device);
@@ -40,13 +41,17 @@ public:
     // The Options screen, showing `settings`; its Back button has `backId`.
     void loadOptions(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Settings& settings,
                      irr::s32 backId);
-    // The Controls screen: a button per binding showing its key or pad
-    // button, and a line saying `status` (and, `inMatch`, that the match
-    // plays on with its keys).
     // The saved replays, newest first, to watch or delete; `status` says
     // what became of the last try (or that there are none).
     void loadReplays(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv,
                      const std::vector<ReplayEntry>& entries, const std::wstring& status);
+    // Hosting a network match on a port, or joining one at an address: the
+    // boxes show `port` and `address`, the line under them says nothing yet.
+    void loadNetwork(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const std::wstring& port,
+                     const std::wstring& address);
+    // The Controls screen: a button per binding showing its key or pad
+    // button, and a line saying `status` (and, `inMatch`, that the match
+    // plays on with its keys).
     void loadControls(irr::video::IVideoDriver* driver, irr::gui::IGUIEnvironment* guienv, const Bindings& bindings,
                       const std::wstring& status, bool inMatch = false);
     // The result screen's buttons: Rematch, Main Menu, Quit To Linux.

@@ -36,6 +36,7 @@ shows_focus() {
 }
 
 EXHIBITION=100x32+10+140 FOR_FUN=100x32+10+300 OPTIONS=100x32+10+380 CREDITS=100x32+10+420 QUIT=100x32+10+460
+NETWORK=100x32+10+500
 START=100x32+480+420 BACK=100x32+480+460
 RULES=160x32+570+140 LEVEL=160x32+570+180 OPTIONS_BACK=100x32+570+560 CONTROLS=100x32+410+560
 FIRST_KEY=130x32+460+255 SECOND_KEY=130x32+610+255 CONTROLS_BACK=100x32+620+600
@@ -48,7 +49,9 @@ press_key "$win" Down
 shows_focus "start menu, Down" "$FOR_FUN" "$EXHIBITION" "$OPTIONS"
 press_key "$win" Up
 press_key "$win" Up
-shows_focus "start menu, Up past the top" "$QUIT" "$EXHIBITION" "$CREDITS"
+shows_focus "start menu, Up past the top" "$NETWORK" "$EXHIBITION" "$QUIT"
+press_key "$win" Up
+shows_focus "start menu, Up to Quit To Linux" "$QUIT" "$NETWORK" "$CREDITS"
 
 # The credits open on Return and close on Escape.
 press_key "$win" Up

@@ -10,6 +10,7 @@
 
 #include "ProcessRun.h"
 #include "SimFixture.h"
+#include "ui/FindElement.h"
 #include "ui/GUIEventReceiver.h"
 #include "ui/Globals.h"
 #include "ui/InGameMenu.h"
@@ -255,7 +256,14 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         {GUI_ID_EXHIBITION, true, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == CLASSIC && grallow::stadiumselect == 1; }},
         {GUI_ID_FUN_MODES, false, [](IrrlichtDevice*, const Receiver&) { return grallow::mode == STREET && grallow::stadiumselect == 7; }},
         {GUI_ID_START_MATCH, false, [](IrrlichtDevice*, const Receiver&) { return grallow::startgame; }},
-        {GUI_ID_BACK, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 8; }},
+        {GUI_ID_BACK, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 9; }},
+        {GUI_ID_NETWORK, true, [&](IrrlichtDevice* d, const Receiver& r) {
+             return children(d) == 12 && r.request() == Request::none &&
+                    grallow::findElement(d->getGUIEnvironment()->getRootGUIElement(), GUI_ID_NET_PORT, gui::EGUIET_EDIT_BOX);
+         }, false},
+        // Host and Join without their boxes have nothing to read: nothing happens.
+        {GUI_ID_NET_HOST, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 2 && r.request() == Request::none; }, false},
+        {GUI_ID_NET_JOIN, true, [&](IrrlichtDevice* d, const Receiver& r) { return children(d) == 2 && r.request() == Request::none; }, false},
         {GUI_ID_TRAINING, true, [&](IrrlichtDevice* d, const Receiver&) { return children(d) == 3; }},
         {GUI_ID_EXITLINUX, true, [](IrrlichtDevice* d, const Receiver&) { return !d->run(); }, false},
         // Quit To Linux in a match asks first, as Main Menu does.

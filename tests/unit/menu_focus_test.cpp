@@ -95,6 +95,7 @@ const Screen screens[] = {
     {"For Fun", [](Menus& m) { m.click(GUI_ID_FUN_MODES); }, GUI_ID_START_MATCH},
     {"Options", [](Menus& m) { m.click(GUI_ID_OPTIONS); }, GUI_ID_SELECTRULES},
     {"Controls", [](Menus& m) { m.click(GUI_ID_OPTIONS); m.click(GUI_ID_CONTROLS); }, GUI_ID_BIND_KEY_FIRST},
+    {"Network", [](Menus& m) { m.click(GUI_ID_NETWORK); }, GUI_ID_NET_PORT},
     {"in-game menu", [](Menus& m) { m.pause(); }, GUI_ID_RETURNTOGAME},
     {"Options in a match", [](Menus& m) { m.pause(); m.click(GUI_ID_OPTIONS); }, GUI_ID_SELECTRULES},
     {"Controls in a match", [](Menus& m) { m.pause(); m.click(GUI_ID_OPTIONS); m.click(GUI_ID_CONTROLS); },
@@ -195,6 +196,8 @@ TEST(MenuEscape, GoesBackOneScreenFromEachScreen) {
         {"Options", [](Menus& m) { m.click(GUI_ID_OPTIONS); }, [](Menus& m) { return m.shows(GUI_ID_EXHIBITION); }},
         {"Controls", [](Menus& m) { m.click(GUI_ID_OPTIONS); m.click(GUI_ID_CONTROLS); },
          [](Menus& m) { return m.shows(GUI_ID_CONTROLS) && m.shows(GUI_ID_BACK); }},
+        {"Network", [](Menus& m) { m.click(GUI_ID_NETWORK); },
+         [](Menus& m) { return m.shows(GUI_ID_EXHIBITION) && m.receiver.request() == Request::none; }},
         {"Credits over the start menu", [](Menus& m) { m.click(GUI_ID_TRAINING); },
          [](Menus& m) {
              return m.shows(GUI_ID_EXHIBITION) && !grallow::findElement(m.gui()->getRootGUIElement(), -1, gui::EGUIET_WINDOW);

@@ -68,7 +68,7 @@ std::vector<Element> topLevel(gui::IGUIEnvironment* gui) {
 
 using Rect = core::rect<s32>;
 constexpr auto IMAGE = gui::EGUIET_IMAGE, TEXT = gui::EGUIET_STATIC_TEXT, BUTTON = gui::EGUIET_BUTTON,
-               COMBO = gui::EGUIET_COMBO_BOX;
+               COMBO = gui::EGUIET_COMBO_BOX, EDIT = gui::EGUIET_EDIT_BOX;
 
 Element picture(s32 x, s32 y) { return {IMAGE, -1, Rect(x, y, x, y), L"ece17de44843a5cf.jpg"}; }
 
@@ -88,6 +88,7 @@ std::vector<Element> startMenu() {
         {BUTTON, 125, Rect(10, 380, 110, 412), L"Options"},
         {BUTTON, 103, Rect(10, 420, 110, 452), L"Credits"},
         {BUTTON, 116, Rect(10, 460, 110, 492), L"Quit To Linux"},
+        {BUTTON, 150, Rect(10, 500, 110, 532), L"Network"},
     };
 }
 
@@ -139,6 +140,22 @@ const std::vector<Element> forFun = {
          L"Pad, else computer"),
 };
 
+// Without settings, the boxes show the default port and no address.
+const std::vector<Element> network = {
+    picture(0, 0),
+    {TEXT, -1, Rect(410, 100, 880, 132), L"Network"},
+    {TEXT, -1, Rect(410, 140, 880, 172), L"Host a match"},
+    {TEXT, -1, Rect(410, 186, 510, 212), L"Port"},
+    {EDIT, 151, Rect(520, 180, 640, 212), L"29460"},
+    {BUTTON, 152, Rect(780, 180, 880, 212), L"Host"},
+    {TEXT, -1, Rect(410, 240, 880, 272), L"Join a match"},
+    {TEXT, -1, Rect(410, 286, 510, 312), L"Address"},
+    {EDIT, 153, Rect(520, 280, 760, 312), L""},
+    {BUTTON, 154, Rect(780, 280, 880, 312), L"Join"},
+    {TEXT, 155, Rect(410, 330, 880, 370), L""},
+    {BUTTON, 107, Rect(410, 390, 510, 422), L"Back"},
+};
+
 const std::vector<Element> inGameMenu = {
     picture(0, 0),
     {BUTTON, 118, Rect(10, 140, 140, 172), L"Return To Game"},
@@ -187,6 +204,8 @@ TEST(MenuScreenElements, EachScreenHoldsItsElementsInCreationOrder) {
         {{"click 113"}, forFun},
         {{"click 113", "click 107"}, startMenu()},
         {{"click 102", "click 107", "click 113"}, forFun},
+        {{"click 150"}, network},
+        {{"click 150", "click 107"}, startMenu()},
     };
     for (const Case& c : cases) {
         std::ostringstream out;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,9 +29,9 @@ namespace {
 const Settings defaults{};
 const Settings allChanged{.rules = Rules::designed, .level = cpu::Level::hard, .length = MatchLength::endless,
                           .cameraView = 1, .goalReplays = false, .musicVolume = 0, .effectsVolume = 0, .mute = true,
-                          .fullscreen = true};
+                          .fullscreen = true, .joinAddress = "Pitch-2.example:65535", .hostPort = 1};
 const Settings someChanged{.level = cpu::Level::easy, .length = MatchLength::ten, .musicVolume = 55,
-                           .effectsVolume = 7, .fullscreen = true};
+                           .effectsVolume = 7, .fullscreen = true, .joinAddress = "127.0.0.1"};
 
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -93,10 +94,58 @@ TEST(SettingsText, WritesEachKeyInItsSection) {
     const std::string text = settingsText(allChanged);
     for (const char* line : {"[match]\n", "\nrules = designed\n", "\ndifficulty = hard\n", "\nlength = endless\n",
                              "\ncamera = follow\n", "[sound]\n", "\nmusic_volume = 0\n", "\neffects_volume = 0\n",
-                             "\nmute = yes\n", "[screen]\n", "\nfullscreen = yes\n"})
+                             "\nmute = yes\n", "[screen]\n", "\nfullscreen = yes\n", "[network]\n",
+                             "\njoin_address = Pitch-2.example:65535\n", "\nhost_port = 1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_LT(text.find("[match]"), text.find("[sound]"));
     EXPECT_LT(text.find("[sound]"), text.find("[screen]"));
+    EXPECT_LT(text.find("[screen]"), text.find("[network]"));
+    // No address yet: the key stands alone, without a value to read back wrong.
+    const std::string none = settingsText(defaults);
+    EXPECT_NE(none.find("\njoin_address =\n"), std::string::npos) << none;
+    EXPECT_NE(none.find("\nhost_port = 29460\n"), std::string::npos) << none;
+}
+
+// The address is handed to the network as it stands, so nothing but a host
+// and a port gets through.
+TEST(SettingsText, JoinAddressesAndPortsAreCheckedWhole) {
+    struct Case {
+        std::string text;
+        bool address;
+        std::optional<unsigned> port;
+    };
+    const Case cases[] = {
+        {"localhost", true, std::nullopt},
+        {"127.0.0.1:29460", true, std::nullopt},
+        {"Pitch-2.Example.org:1", true, std::nullopt},
+        {std::string(253, 'a') + ":65535", true, std::nullopt},
+        {"1", true, 1},
+        {"65535", true, 65535},
+        {"00080", true, 80},
+        {std::string(254, 'a'), false, std::nullopt},
+        {"", false, std::nullopt},
+        {":29460", false, std::nullopt},
+        {"host:", false, std::nullopt},
+        {"host:0", false, std::nullopt},
+        {"host:65536", false, std::nullopt},
+        {"host:123456", false, std::nullopt},
+        {"host:80:81", false, std::nullopt},
+        {"[::1]:80", false, std::nullopt},
+        {" host", false, std::nullopt},
+        {"host ", false, std::nullopt},
+        {"ho st", false, std::nullopt},
+        {"h\xc3\xa9te", false, std::nullopt},
+        {"host;rm", false, std::nullopt},
+        {"host:+80", false, std::nullopt},
+        {"0", true, std::nullopt},
+        {"65536", true, std::nullopt},
+        {"-1", true, std::nullopt},
+        {"8 0", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isJoinAddress(c.text), c.address) << '"' << c.text << '"';
+        EXPECT_EQ(portNamed(c.text), c.port) << '"' << c.text << '"';
+    }
 }
 
 TEST(SettingsPath, ComesFromXdgConfigHomeOrHome) {
@@ -161,8 +210,20 @@ TEST_F(SettingsFileTest, DamagedOrOddFilesKeepWhatCanBeRead) {
         {"a key given twice", text("[match]\nlength = 3\nlength = 10\n"), {.length = MatchLength::three},
          {"length given again on line 3"}},
         {"a key in another section", text("[sound]\nfullscreen = yes\n"), defaults, {"fullscreen belongs in [screen]"}},
-        {"a section of a newer game", text("[network]\ncamera = c\n[screen]\nfullscreen = yes\n"), {.fullscreen = true},
-         {"unknown section [network]"}},
+        {"a section of a newer game", text("[lobby]\ncamera = c\n[screen]\nfullscreen = yes\n"), {.fullscreen = true},
+         {"unknown section [lobby]"}},
+        {"network settings", text("[network]\njoin_address = Home.Example:4000\nhost_port = 30000\n"),
+         {.joinAddress = "Home.Example:4000", .hostPort = 30000}, {}},
+        {"a port out of range", text("[network]\nhost_port = 65536\njoin_address = far.example\n"),
+         {.joinAddress = "far.example"}, {"bad value for host_port (\"65536\")"}},
+        {"a port in words", text("[network]\nhost_port = http\n"), defaults, {"bad value for host_port (\"http\")"}},
+        {"an address that is no host", text("[network]\njoin_address = far host; rm -rf\nhost_port = 7\n"),
+         {.hostPort = 7}, {"bad value for join_address (\"far host\")"}},
+        {"an address too long", text("[network]\njoin_address = " + std::string(254, 'a') + "\n"), defaults,
+         {"bad value for join_address (\"aaaaaaaaaaaaaaaaaaaa...\")"}},
+        {"an address with a bad port", text("[network]\njoin_address = far.example:0\n"), defaults,
+         {"bad value for join_address (\"far.example:0\")"}},
+        {"a network section without its keys", text("[network]\n# nothing yet\n"), defaults, {}},
         {"tabs, accents and a long value", text("rules = d\xc3\xa9\tsigned\nlength = " + std::string(5000, 'x') + "\n"),
          defaults, {"rules (\"d???signed\")", "length (\"xxxxxxxxxxxxxxxxxxxx...\")"}},
         {"many problems", text(manyUnknown), defaults, {"unknown key k0", "unknown key k2", "and 7 more"}},
