@@ -93,10 +93,11 @@ time.sleep(300)' "$log_fifo" "$ready" &
 E2E_PIDS+=($!)
 for _ in $(seq 300); do [ -e "$ready" ] && break; sleep 0.1; done
 [ -e "$ready" ] || fail "the stalled reader never opened the FIFO"
-start_game "$game" --ground street --team1 cpu --team2 cpu --frame-log "$log_fifo"
-# The pipe fills after a few hundred frames: seconds, or more on a busy
-# machine; the game says so when it does.
-for _ in $(seq 600); do
+# Unlimited frames fill the pipe and the game's own 64 KiB behind it
+# sooner: some 5 700 frame lines, a minute and a half at 60 a second, more
+# on a busy machine; the game says so when it happens.
+start_game "$game" --ground street --team1 cpu --team2 cpu --max-fps 0 --frame-log "$log_fifo"
+for _ in $(seq 900); do
   grep -qE "frame log .* (is not being read|lost [0-9]+ lines)" "$E2E_OUT/stderr.txt" && break
   focus "$win"
   sleep 0.2
