@@ -64,8 +64,12 @@ for w in host join; do
   png="$E2E_OUT/net_${w}_goal.png"
   wait_text "$id" "$png" "$SCORE_BOX" 'Red: ?0 ?- ?Blue: ?1' || fail "the $w's score box does not show the goal"
 done
-# The same hashes, second by second, as far as both settled.
-cmp -s <(grep '^hash ' "$hostlog" | head -8) <(grep '^hash ' "$joinlog" | head -8) || fail "the two games' hashes differ"
+# The same hashes, second by second, as far as both have settled (each
+# settles a moment after the other's commands come).
+both=$(( $(grep -c '^hash ' "$hostlog") < $(grep -c '^hash ' "$joinlog") ? $(grep -c '^hash ' "$hostlog") : $(grep -c '^hash ' "$joinlog") ))
+[ "$both" -ge 4 ] || fail "only $both seconds were settled on both sides"
+cmp -s <(grep '^hash ' "$hostlog" | head -"$both") <(grep '^hash ' "$joinlog" | head -"$both") ||
+  fail "the two games' hashes differ"
 
 press_key "$hostwin" F12
 wait_exit "$hostpid"; [ "$exit_code" = 0 ] || fail "the host's exit code after F12 was $exit_code"
