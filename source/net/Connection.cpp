@@ -86,13 +86,19 @@ ENetHost* makeHost(const ENetAddress* address, std::size_t peers) {
     return host;
 }
 
-// The other side silent for five seconds is gone.  ENet's throttle, which
-// drops unreliable datagrams on a lossy link, stays open: every command
-// datagram repeats what was lost, and dropping more only stalls the match.
-// Set on this side only, once connected (the greeting sets both sides'
-// throttles from each other's).
+// ENet gives up on a peer whose reliable datagram stays unacknowledged for
+// its timeout: on a lossy link four lost tries in a row (about one in a few
+// hundred reliable datagrams at 10 % loss) ended good matches.  So its
+// timeout is long, and the match itself says a side is gone after five
+// seconds in which nothing at all came from it (commands come sixty times
+// a second).  ENet's throttle, which drops unreliable datagrams on a lossy
+// link, stays open: every command datagram repeats what was lost, and
+// dropping more only stalls the match.  Both are set on this side once
+// connected (the greeting sets each side's throttle from the other's).
+constexpr enet_uint32 enetTimeoutMs = 30000;
+
 void setUpPeer(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, 4000, 5000);
+    enet_peer_timeout(peer, 0, enetTimeoutMs, enetTimeoutMs);
     peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
     peer->packetThrottleDeceleration = 0;
 }
@@ -165,7 +171,7 @@ std::unique_ptr<Connection> Connection::join(const std::string& name, std::uint1
         error = "cannot reach " + name;
         return nullptr;
     }
-    enet_peer_timeout(peer, 0, 4000, 5000);
+    enet_peer_timeout(peer, 0, enetTimeoutMs, enetTimeoutMs);
     return std::unique_ptr<Connection>(new Connection(host));
 }
 
