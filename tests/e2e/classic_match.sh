@@ -80,6 +80,7 @@ closed="$E2E_OUT/classic_resumed_by_escape.png"
 wait_text "$win" "$closed" "$SCORE_BOX" "$SCORE_AT_NIL" 7 || fail "Escape did not close the in-game menu"
 colour_is "$closed" 1280x300+0+450 "g > r + 0.15 && g > b + 0.15" || fail "the menu still covers the pitch after Escape"
 
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 echo "classic match ok, exit $code"

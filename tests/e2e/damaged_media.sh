@@ -85,7 +85,8 @@ run_case() {
     fail "$file $how: the match never started ($state)"
   fi
   focus "$win"
-  quit_game "$win" "$pid"; code=$exit_code
+  press_key "$win" F12
+  wait_exit "$pid"; code=$exit_code
   # The game is gone before the key-up reaches its window; left held in the
   # server, F12 would repeat into the next game and end it at once.
   xdotool keyup F12 2>/dev/null || true

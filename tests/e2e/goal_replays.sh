@@ -25,7 +25,8 @@ for shown in on off; do
     grep -q "REPLAY" <<<"$(read_text "$shot" 160x40+560+60)" || fail "no REPLAY on the screen: '$(read_text "$shot" 160x40+560+60)'"
   fi
   wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" || fail "the match did not play $seconds s with goal replays $shown"
-  quit_game "$win" "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
+  press_key "$win" F12
+  wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
   by_tick <"$log" >"$E2E_OUT/goal_replays_$shown.txt"
 done
 

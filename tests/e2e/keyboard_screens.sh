@@ -114,5 +114,6 @@ press_key "$win" Escape
 wait_text_gone "$win" "$png" 130x32+10+140 "Return" 7 || fail "Escape on the in-game menu did not go back to the match"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match is not shown again"
 
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"

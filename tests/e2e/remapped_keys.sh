@@ -19,6 +19,7 @@ play_for "$win" "$log" 2
 grep -q '^event kick_off' "$log" && fail "S still kicked off after it was moved to Q"
 press_key "$win" q
 wait_log "$win" "$log" '^event kick_off team 1 ' 10 || fail "Q did not kick off"
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 echo "S moved to Q in the settings: Q kicks off, S does not; exit $code"

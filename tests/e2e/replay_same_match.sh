@@ -19,7 +19,8 @@ log="$E2E_OUT/replay_played.log"
 start_game "$game" --ground street --team1 cpu --team2 cpu --rules full --length 3 --seed 3 --max-fps 30 --speed 20 --frame-log "$log"
 wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
 wait_log "$win" "$log" "^result_shown" 420 || fail "the match did not reach its result screen"
-quit_game "$win" "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
+press_key "$win" F12
+wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
 replay=$(ls "$E2E_REPLAYS"/*_street_*.replay 2>/dev/null | head -1)
 [ -n "$replay" ] || fail "no replay was kept in $E2E_REPLAYS: $(ls -R "$E2E_DATA" | tr '\n' ' ')"
 size=$(stat -c %s "$replay")
@@ -34,7 +35,8 @@ shot="$E2E_OUT/replay_watching.png"
 screenshot "$win" "$shot"
 grep -qi "replay" <<<"$(read_text "$shot" 600x28+190+12)" || fail "no REPLAY line at the top: '$(read_text "$shot" 600x28+190+12)'"
 wait_log "$win" "$watched_log" "^result_shown" 420 || fail "the replay did not reach the result screen"
-quit_game "$win" "$pid"; [ "$exit_code" = 0 ] || fail "exit code after watching was $exit_code"
+press_key "$win" F12
+wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after watching was $exit_code"
 watched="$E2E_OUT/replay_watched_events.txt"
 by_tick <"$watched_log" >"$watched"
 diff "$played" "$watched" >"$E2E_OUT/replay_window_diff.txt" ||

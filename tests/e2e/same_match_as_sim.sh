@@ -27,7 +27,8 @@ for fps in 0 20; do
   start_game "$game" --ground 1 --team1 cpu --team2 cpu --rules full --length 5 --seed "$seed" --max-fps "$fps" --speed 4 --frame-log "$log"
   wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
   wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" || fail "the match did not play $seconds s at --max-fps $fps"
-  quit_game "$win" "$pid"; code=$exit_code
+  press_key "$win" F12
+  wait_exit "$pid"; code=$exit_code
   [ "$code" = 0 ] || fail "exit code after F12 was $code"
   actual="$E2E_OUT/same_match_game_$fps.txt"
   awk -v last="$last_tick" '$1 == "event" && $NF <= last' "$log" >"$actual"

@@ -63,7 +63,8 @@ press_key "$win" 0
 follow="$E2E_OUT/see_your_player_follow.png"
 wait_rings "$follow" 300 either || fail "the follow view lacks a ring: $rings"
 echo "follow view: ring pixels $rings"
-quit_game "$win" "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
+press_key "$win" F12
+wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
 
 # Team 1 on the keyboard, and nobody presses S: the kick-off hint shows,
 # and goes when S is pressed.
@@ -83,5 +84,6 @@ focus "$win"
 screenshot "$win" "$taken"
 colour_is "$taken" "$HINT_BOX" "g > r + 0.15 && g > b + 0.15" ||
   fail "the hint box is still there after the kick-off: $(mean_colour "$taken" "$HINT_BOX")"
-quit_game "$win" "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
+press_key "$win" F12
+wait_exit "$pid"; [ "$exit_code" = 0 ] || fail "exit code after F12 was $exit_code"
 echo "kick-off hint read '$read', gone after S"

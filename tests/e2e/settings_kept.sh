@@ -19,7 +19,8 @@ before=$(md5sum <"$file")
 start_game "$game" --ground street --team1 cpu --team2 cpu --seed 3 --speed 20 --frame-log "$log"
 wait_log "$win" "$log" '^event half_time team 0 tick 1[12][0-9]{3}$' 200 ||
   fail "the length kept in the file was not played: $(grep -E '^event half' "$log")"
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 lines=$(grep -c "settings.ini" "$E2E_OUT/stderr.txt")
 [ "$lines" = 1 ] || fail "$lines lines about the settings file: $(cat "$E2E_OUT/stderr.txt")"
@@ -29,7 +30,8 @@ grep "settings.ini" "$E2E_OUT/stderr.txt" | grep -qF "colour" || fail "the unkno
 # A folder where the file should be: one line, the defaults, exit 0.
 rm -f "$file"; mkdir "$file"
 start_game "$game" --ground street
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code with a folder for a settings file was $code"
 [ "$(grep -c "settings.ini" "$E2E_OUT/stderr.txt")" = 1 ] || fail "no single line about the folder: $(cat "$E2E_OUT/stderr.txt")"
 rmdir "$file"
@@ -59,6 +61,7 @@ wait_text "$win" "$E2E_OUT/settings_again.png" 100x32+10+140 "Exhibition" 7 || f
 click_at "$win" 60 156  # Exhibition
 wait_text "$win" "$E2E_OUT/settings_setup.png" 110x32+870+360 "10 ?min" 7 ||
   fail "the saved length is not chosen after a restart"
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 echo "a damaged file reported once and left alone, a folder survived, a length saved and read back"

@@ -28,7 +28,8 @@ done
 start_game "$game" --ground street --frame-log /dev/full
 wait_title "$win" "Grallow by Vintrel [" || fail "no match with the frame log on /dev/full"
 sleep 1
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code with the frame log on /dev/full was $code"
 lines=$(grep -c "frame log" "$E2E_OUT/stderr.txt")
 [ "$lines" = 1 ] || fail "$lines lines about the frame log on /dev/full: $(grep "frame log" "$E2E_OUT/stderr.txt")"
@@ -37,7 +38,8 @@ fifo="$E2E_OUT/frame_log_fifo"
 rm -f "$fifo"; mkfifo "$fifo"
 start_game "$game" --ground street --frame-log "$fifo"
 wait_title "$win" "Grallow by Vintrel [" || fail "a FIFO nobody reads as frame log held the start"
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code with a FIFO as frame log was $code"
 [ "$(grep -c "frame log" "$E2E_OUT/stderr.txt")" = 1 ] || fail "no single line about the FIFO: $(cat "$E2E_OUT/stderr.txt")"
 rm -f "$fifo"
@@ -74,7 +76,8 @@ win=$(wait_window_of_size 1280x768) || fail "no window with standard error and t
 focus "$win"
 sleep 4
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the game died when its readers left: exit $?"; }
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after the readers of standard error and the frame log left was $code"
 
 # A frame-log reader that stops reading: a pipe of one page, full within

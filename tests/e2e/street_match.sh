@@ -32,6 +32,7 @@ colour_is "$match" 5x250+637+450 "v > 0.8" || fail "no halfway line in the middl
 press_key "$win" Escape
 pause="$E2E_OUT/in_game_menu.png"
 wait_text "$win" "$pause" 130x32+10+220 "Quit To Linux" 7 || fail "Escape did not open the in-game menu"
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 in the in-game menu was $code"
 echo "street match ok, exit $code"

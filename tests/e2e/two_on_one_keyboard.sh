@@ -40,6 +40,7 @@ wait_log "$win" "$log" '^event goal team 2 ' 20 ||
   fail "Red's shot on H did not score: $(grep -E '^event' "$log" | tail -4 | tr '\n' '|')"
 screenshot "$win" "$E2E_OUT/two_on_one_keyboard.png"
 
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 echo "both teams kicked off, passed, ran and scored on their own keys; exit $code"

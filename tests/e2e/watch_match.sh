@@ -25,7 +25,8 @@ colour_is "$watched" 700x20+50+2 "b > r + 0.03" || fail "no sky at the top: $(me
 wait_log "$win" "$log" '^event goal team [12] ' 90 ||
   fail "nobody scored in 90 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
 
-quit_game "$win" "$pid"; code=$exit_code
+press_key "$win" F12
+wait_exit "$pid"; code=$exit_code
 [ "$code" = 0 ] || fail "exit code after F12 was $code"
 grep -qE '^match_start_ms [0-9.]+$' "$log" || fail "the frame log has no match start: $(head -3 "$log")"
 frames=$(grep -cE '^frame [0-9]+$' "$log")

@@ -101,19 +101,6 @@ focus() {
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
 }
 
-# Presses the key (F12) until the game ends, at most every three seconds
-# for twenty, and sets exit_code as wait_exit does: a press the window
-# missed while it was being mapped or focused is pressed again.
-quit_game() {
-  local win="$1" pid="$2" key="${3:-F12}"
-  exit_code=timeout
-  for i in $(seq 200); do
-    [ $((i % 30)) = 1 ] && { focus "$win"; xdotool key --window "$win" "$key" 2>/dev/null; }
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; exit_code=$?; return 0; fi
-    sleep 0.1
-  done
-}
-
 # Clicks the left mouse button at (x, y) inside the window.
 click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
