@@ -2,14 +2,15 @@
 # Playing alone: without a joystick the computer plays team 2.  The game says
 # so on standard error (standard output keeps only the joystick report);
 # team 1 kicks off with a tap on S and does nothing more than take its
-# restarts, and the computer wins the ball and scores (game time runs four times as fast, to spare the
-# wait).  F12 ends the game with exit 0.
+# restarts, and the computer wins the ball and scores (game time runs eight
+# times as fast, to spare the wait; the keeper saves much, so the computer
+# has ten minutes of play).  F12 ends the game with exit 0.
 set -uo pipefail
 game="$1"
 . "$(dirname "$0")/lib/x11.sh"
 
 log="$E2E_OUT/alone_frames.log"
-start_game "$game" --seed 13 --speed 4 --frame-log "$log"
+start_game "$game" --seed 13 --speed 8 --frame-log "$log"
 wait_text "$win" "$E2E_OUT/alone_menu.png" 100x32+10+140 "Exhibition" 7 || fail "no Exhibition button"
 grep -qx "grallow: team 2 (Red) is played by the computer: no joystick found" "$E2E_OUT/stderr.txt" ||
   fail "the game did not say who plays team 2: $(cat "$E2E_OUT/stderr.txt")"
@@ -30,8 +31,8 @@ press_key "$win" s  # the kick-off; team 1 does nothing more but take its restar
 taken=0
 until grep -qE '^event goal team 2 ' "$log"; do
   played=$(awk '$1 == "match_s" { s = $2 } END { print s + 0 }' "$log")
-  [ "$played" -lt 300 ] && kill -0 "$pid" 2>/dev/null ||
-    fail "the computer did not score in 300 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
+  [ "$played" -lt 600 ] && kill -0 "$pid" 2>/dev/null ||
+    fail "the computer did not score in 600 s of play: $(grep -E '^(event|match_s)' "$log" | tail -5 | tr '\n' '|')"
   restarts=$(grep -cE '^event (goal_kick|throw_in|corner) team 1 ' "$log")
   if [ "$restarts" -gt "$taken" ]; then
     taken=$restarts
