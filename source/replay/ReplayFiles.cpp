@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "files/WholeFile.h"
@@ -58,12 +60,22 @@ namespace {
 // Two matches that end in the same second on the same ground with the same
 // score (two games on one machine) each keep their own file: the later one
 // takes the name with "-2", "-3" ... before its ending.
+// The name is taken by making the file, so that two games saving at the
+// same moment cannot both take it.
 std::string freeName(const std::string& folder, const std::string& name) {
     const std::size_t dot = name.rfind('.');
     const std::string stem = name.substr(0, dot), ending = dot == std::string::npos ? "" : name.substr(dot);
     std::string candidate = name;
-    for (int n = 2; n < 100 && ::access((folder + "/" + candidate).c_str(), F_OK) == 0; ++n)
+    for (int n = 2; n < 100; ++n) {
+        const int fd = ::open((folder + "/" + candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            break;
+        }
+        if (errno != EEXIST)
+            break;
         candidate = stem + "-" + std::to_string(n) + ending;
+    }
     return candidate;
 }
 
