@@ -552,12 +552,11 @@ void tell(Session& s, const std::wstring& text, u32 forMs) {
 std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 // Draws a still screen with one line of text, as the match waits to begin.
-void drawWaiting(Session& s, gui::IGUIStaticText* line) {
+void drawWaiting(Session& s) {
     updatePads(s);
     driver->beginScene(true, true, video::SColor(255, 20, 40, 20));
     guienv->drawAll();
     driver->endScene();
-    (void)line;
 }
 
 // The network match, from waiting for the other game to its end: the host
@@ -617,7 +616,7 @@ Request playNetworkMatch(Session& s, const NetChoice& choice) {
             tell(s, wide(told), 5000);
         }
         s.receiver.frameLooked();
-        drawWaiting(s, line);
+        drawWaiting(s);
         s.limit.wait();
     }
     guienv->clear();

@@ -62,6 +62,13 @@ bool NetMatch::greet(std::uint32_t nowMs) {
     return ready_ && !ended_;
 }
 
+void NetMatch::playWith(Connection::Peer peer, std::uint32_t nowMs) {
+    peer_ = peer;
+    connection_->playWith(peer_);
+    ready_ = true;
+    lastHeard_ = nowMs;
+}
+
 void NetMatch::take(const Connection::Event& e, std::uint32_t nowMs) {
     using Kind = Connection::Event::Kind;
     if (e.kind == Kind::arrived) {
@@ -100,13 +107,10 @@ void NetMatch::take(const Connection::Event& e, std::uint32_t nowMs) {
             connection_->dismiss(e.peer);
             return;
         }
-        peer_ = e.peer;
-        connection_->playWith(peer_);
         setup_.computer[1] = h->player;
+        playWith(e.peer, nowMs);
         connection_->send(peer_, Welcome{protocolVersion, options_.version, setup_}, true);
         connection_->flush();
-        ready_ = true;
-        lastHeard_ = nowMs;
         return;
     }
     if (const Welcome* w = std::get_if<Welcome>(&m)) {
@@ -116,11 +120,8 @@ void NetMatch::take(const Connection::Event& e, std::uint32_t nowMs) {
             end(NetEnd::refused, "Cannot join: " + versionsText(w->version, w->protocol, options_.version));
             return;
         }
-        peer_ = e.peer;
-        connection_->playWith(peer_);
         setup_ = w->setup;
-        ready_ = true;
-        lastHeard_ = nowMs;
+        playWith(e.peer, nowMs);
         return;
     }
     if (const Refuse* r = std::get_if<Refuse>(&m)) {

@@ -85,6 +85,8 @@ public:
 private:
     NetMatch(const NetOptions& options, std::unique_ptr<Connection> connection);
     void take(const Connection::Event& e, std::uint32_t nowMs);
+    // The other game is this match's: the greeting is over.
+    void playWith(Connection::Peer peer, std::uint32_t nowMs);
     void end(NetEnd why, std::string message);
     void compareHashes();
     void sendCommands(std::uint32_t nowMs);
