@@ -87,9 +87,6 @@ run_case() {
   focus "$win"
   press_key "$win" F12
   wait_exit "$pid"; code=$exit_code
-  # The game is gone before the key-up reaches its window; left held in the
-  # server, F12 would repeat into the next game and end it at once.
-  xdotool keyup F12 2>/dev/null || true
   [ "$code" = 0 ] || fail "$file $how: exit code $code"
   local says="is damaged: "
   [ "$how" = missing ] && says="is missing"

@@ -78,7 +78,7 @@ for _ in $(seq 100); do grep -q '^net_end' "$joinlog" && break; sleep 0.1; done
 grep -q '^net_end abandoned' "$joinlog" || fail "the joiner was not told the host left: $(grep net_end "$joinlog")"
 result="$E2E_OUT/net_join_result.png"
 wait_text "$joinwin" "$result" 400x40+440+200 'Abandoned' || fail "the joiner's result screen does not say abandoned"
-xdotool key --window "$joinwin" F12 2>/dev/null
+press_key "$joinwin" F12
 wait_exit "$joinpid"
 replays=$(ls "$E2E_REPLAYS" 2>/dev/null | wc -l)
 [ "$replays" = 2 ] || fail "the two games kept $replays replays"

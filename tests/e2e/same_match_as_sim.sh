@@ -24,17 +24,10 @@ last_tick=$((seconds * 1000 / 16))
 
 for fps in 0 20; do
   log="$E2E_OUT/same_match_$fps.log"
-  # A game that ends in its first frames got a key meant for the one
-  # before it (seen at times right after a quick F12): it is started again
-  # once.  What is checked of the match stays as strict.
-  for attempt in 1 2; do
-    start_game "$game" --ground 1 --team1 cpu --team2 cpu --rules full --length 5 --seed "$seed" --max-fps "$fps" --speed 4 --frame-log "$log"
-    wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
-    wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" && break
-    kill -0 "$pid" 2>/dev/null && fail "the match did not play $seconds s at --max-fps $fps"
-    [ "$attempt" = 2 ] && fail "the game ended twice before playing $seconds s at --max-fps $fps: $(tail -2 "$E2E_OUT/stderr.txt" | tr '\n' '|')"
-    echo "the game ended after $(grep -c '^frame' "$log") frames; started again" >&2
-  done
+  start_game "$game" --ground 1 --team1 cpu --team2 cpu --rules full --length 5 --seed "$seed" --max-fps "$fps" --speed 4 --frame-log "$log"
+  wait_title "$win" "Grallow by Vintrel [" || fail "the match did not start"
+  wait_log "$win" "$log" "^match_s $seconds\$" "$seconds" ||
+    fail "the match did not play $seconds s at --max-fps $fps (game alive: $(kill -0 "$pid" 2>/dev/null && echo yes || echo no))"
   press_key "$win" F12
   wait_exit "$pid"; code=$exit_code
   [ "$code" = 0 ] || fail "exit code after F12 was $code"

@@ -108,9 +108,15 @@ click_at() {
 }
 
 # Taps a key, as a quick finger does: down and up at once.  The game acts
-# on a press even when both fall between two of its frames.
+# on a press even when both fall between two of its frames.  xdotool sends
+# the press through the server's test keyboard while the window has the
+# focus, and the release as a synthetic event once it no longer has: a key
+# that closes the window (F12) would stay down in the server, repeat, and
+# quit every game started after it.  The key is let go through the test
+# keyboard as well; the server ignores a release of a key that is not down.
 press_key() {
   xdotool key --window "$1" "$2" 2>/dev/null
+  xdotool keyup "$2" 2>/dev/null
   sleep 0.1
 }
 
