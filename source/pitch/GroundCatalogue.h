@@ -29,6 +29,11 @@ struct Ground {
     bool lightning;
     PitchLines lines;
     FloorMargins floor;
+    // How far the sky reaches down, in degrees above the horizon, in steps
+    // of 11.25: below it every view of the match meets the ground.  A
+    // stadium's stands rise above the horizon from wherever the camera
+    // stands; on the street the sky shows between the buildings.
+    float skyDownTo = -22.5f;
 };
 
 // The street ground's id; every other ground is a stadium.
@@ -39,13 +44,13 @@ inline gamemode modeOfGround(unsigned id) { return id == streetGround ? STREET :
 
 inline const std::array<Ground, 5> groundCatalogue{{
     {1, "noucamp/noucamp.3ds", {0, 21.3f, 0}, {35, -166, 40}, {1, 1, 1}, true,
-     {2070, -2070, 1440, -1440, 170, -185, 170, -185}, {80, 180}},
+     {2070, -2070, 1440, -1440, 170, -185, 170, -185}, {80, 180}, -11.25f},
     {2, "st1/st1.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
-     {2070, -2070, 1330, -1330, 165, -165, 165, -165}, {80, 170}},
+     {2070, -2070, 1330, -1330, 165, -165, 165, -165}, {80, 170}, -11.25f},
     {3, "st2/st2.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
-     {2070, -2070, 1330, -1340, 160, -165, 160, -165}, {70, 170}},
+     {2070, -2070, 1330, -1340, 160, -165, 160, -165}, {70, 170}, -11.25f},
     {4, "st4/st4.3ds", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true,
-     {2070, -2070, 1330, -1340, 160, -160, 160, -160}, {90, 150}},
+     {2070, -2070, 1330, -1340, 160, -160, 160, -160}, {90, 150}, -11.25f},
     {streetGround, "str7/bridge.3ds", {0, 0, 0}, {0, 0, 20}, {40, 40, 40}, false,
      {830, -830, 770, -800, 50, -50, 50, -50}, {200, 340}},
 }};

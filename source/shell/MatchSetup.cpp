@@ -41,10 +41,10 @@ void createPlayerNodes(ShownMatch& m) {
             sc.teams[t].figures[i] = figure(m.state.teams[t].players[i], t == 1, sc.teams[t].loops[i]);
 }
 
-void createSky(MatchScene& sc) {
+void createSky(MatchScene& sc, const Ground& ground) {
     video::ITexture* sky = media::loadPicture(sc.driver, mediaFile("skydome.jpg"), media::MipMaps::skip);
     // The scene manager keeps the node; this reference is not needed.
-    (new SkyBehind(sc.smgr->getRootSceneNode(), sc.smgr, sky, sc.node2->getFarValue()))->drop();
+    (new SkyBehind(sc.smgr->getRootSceneNode(), sc.smgr, sky, sc.node2->getFarValue(), ground.skyDownTo))->drop();
 }
 
 } // namespace
@@ -95,7 +95,7 @@ std::unique_ptr<ShownMatch> buildMatch(IrrlichtDevice* device, gamemode mode, un
     sc.node2 = sc.smgr->addCameraSceneNode(nullptr, match->camera.position, match->camera.target, -1, true);
     sc.node2->setFarValue(8000);
     device->getCursorControl()->setVisible(false);
-    createSky(sc);
+    createSky(sc, *findGround(stadiumselect));
     createTextBoxes(*match);
     return match;
 }

@@ -6,14 +6,13 @@ using namespace irr;
 
 namespace {
 
-// The engine's full dome would be 16 columns and, zenith to nadir, 8 rows
-// of 22.5 degrees, with 0.95 of the picture's height over it.  Its first 5
-// rows, down to 22.5 degrees below the horizon, are the engine's dome of 5
-// rows over 1.25 of the sphere (where 2 is all of it) and 0.95 * 5 / 8 of
-// the picture: the same vertices and texture coordinates.
-constexpr u32 columns = 16, rows = 5;
-static_assert(90.0f - rows * 22.5f == SkyBehind::lowestElevation);
-constexpr f32 picturePart = 0.95f * rows / 8, spherePart = 2.0f * rows / 8;
+// The engine's full dome would be 16 columns and, zenith to nadir, 16 rows
+// of 11.25 degrees, with 0.95 of the picture's height over it.  Its first n
+// rows are the engine's dome of n rows over 2n/16 of the sphere (where 2 is
+// all of it) and 0.95 n / 16 of the picture: the same vertices and texture
+// coordinates, whatever row it stops at.
+constexpr u32 columns = 16, fullRows = 16;
+constexpr f32 rowDegrees = 180.0f / fullRows;
 
 // Transparent nodes are drawn farthest first, after every solid one; the
 // sky stands this far away so that it comes before any of them (the
@@ -22,11 +21,18 @@ constexpr f32 farthest = 1.0e7f;
 
 } // namespace
 
+u32 SkyBehind::rowsDownTo(f32 downTo) {
+    const f32 clamped = core::clamp(downTo, lowestElevation, 0.0f);
+    return u32(core::round32((90.0f - clamped) / rowDegrees));
+}
+
 SkyBehind::SkyBehind(scene::ISceneNode* parent, scene::ISceneManager* smgr, video::ITexture* texture,
-                     f32 farValue)
+                     f32 farValue, f32 downTo)
     : scene::ISceneNode(parent, smgr), box_(core::vector3df(0, 0, 0)) {
     setAutomaticCulling(scene::EAC_OFF);
     setPosition(core::vector3df(0, farthest, 0));
+    const u32 rows = rowsDownTo(downTo);
+    const f32 picturePart = 0.95f * f32(rows) / fullRows, spherePart = 2.0f * f32(rows) / fullRows;
     dome_ = smgr->addSkyDomeSceneNode(texture, columns, rows, picturePart, spherePart, farValue * reach, this);
     // The engine's dome ignores depth; this one is hidden wherever the scene
     // already drew something.

@@ -5,9 +5,10 @@
 // it fills only the pixels nothing else covers.  On the software renderer
 // that is a tenth of the frame's time.  The picture is the same: the dome is
 // centred on the camera, so its size does not change what it shows.
-// The dome stops a little below the horizon: lower down, every view of the
-// match looks at the ground (the camera views test checks every ground), and
-// the rest of the dome would be depth-tested away over most of the window.
+// The dome stops where the ground hides everything lower (the camera views
+// test checks every ground): on the software renderer a pixel the depth
+// test rejects costs as much as one it draws, and the lower rows of the
+// dome would cover half the window behind the stands.
 #include <irrlicht.h>
 
 namespace grallow {
@@ -15,15 +16,19 @@ namespace grallow {
 class SkyBehind : public irr::scene::ISceneNode {
 public:
     // A dome of the engine's kind with `texture`, as big as the camera's
-    // view reaches (`farValue`), under `parent`.
+    // view reaches (`farValue`), under `parent`, down to `downTo` degrees
+    // above the horizon (a multiple of the dome's rows of 11.25 degrees,
+    // from 0 to lowestElevation).
     SkyBehind(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* smgr, irr::video::ITexture* texture,
-              irr::f32 farValue);
+              irr::f32 farValue, irr::f32 downTo = lowestElevation);
 
     // The dome's radius, as a part of the camera's far value: its facets lie
     // nearer the camera than its corners, and all of it must stay in view.
     static constexpr irr::f32 reach = 0.9f;
-    // Where the dome ends, in degrees above the horizon.
+    // The lowest the dome can end, in degrees above the horizon.
     static constexpr irr::f32 lowestElevation = -22.5f;
+    // The rows of 11.25 degrees a dome down to `downTo` has.
+    static irr::u32 rowsDownTo(irr::f32 downTo);
 
     void OnRegisterSceneNode() override;
     void render() override;

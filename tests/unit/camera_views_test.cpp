@@ -180,10 +180,13 @@ TEST_P(CameraViews, EveryViewSeesTheBall) {
 }
 
 // Looking through every 32nd pixel of the 1280 x 768 window, every line of
-// sight that goes down from the camera below the sky's lowest edge meets a
-// solid part of the ground within the sky's radius.
+// sight that goes down from the camera below the sky's lowest edge on this
+// ground meets a solid part of the ground within the sky's radius.
 TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
-    const f32 lowest = std::sin(grallow::SkyBehind::lowestElevation * core::DEGTORAD);
+    using grallow::SkyBehind;
+    const f32 downTo = 90.0f - f32(SkyBehind::rowsDownTo(g_.skyDownTo)) * 11.25f;
+    ASSERT_FLOAT_EQ(downTo, g_.skyDownTo) << "the dome has rows of 11.25 degrees";
+    const f32 lowest = std::sin(downTo * core::DEGTORAD);
     int looked = 0;
     for (const View& v : viewsOf(g_)) {
         int open = 0;
