@@ -33,11 +33,13 @@
 #include "shell/JoystickReport.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "shell/MenuRedraw.h"
 #include "shell/ReplayViewer.h"
 #include "shell/ShownText.h"
 #include "shell/RestartHintBox.h"
 #include "shell/StatsPanel.h"
 #include "shell/StopSignals.h"
+#include "shell/WindowEvents.h"
 #include "sound/SoundEngine.h"
 #include "ui/GUIEventReceiver.h"
 #include "ui/Globals.h"
@@ -96,7 +98,8 @@ void saveChangedSettings(Session& s) {
 
 // Reads the pads, once a frame; a pad joining or leaving is told of at the
 // top of the screen for three seconds, over a match or a menu alike.
-void updatePads(Session& s) {
+// Returns whether the notice came, changed or went.
+bool updatePads(Session& s) {
     const u32 now = device->getTimer()->getRealTime();
     for (const PadChange& change : s.pads.poll()) {
         s.notice = padChangeText(change);
@@ -107,8 +110,9 @@ void updatePads(Session& s) {
     if (now >= s.noticeUntil) {
         if (shown)
             shown->remove();
-        return;
+        return shown;
     }
+    const bool fresh = !shown || s.notice != shown->getText();
     if (!shown) {
         auto* text = device->getGUIEnvironment()->addStaticText(L"", core::rect<s32>(440, 70, 840, 100), true, false,
                                                                nullptr, GUI_ID_PAD_NOTICE, true);
@@ -117,6 +121,7 @@ void updatePads(Session& s) {
     }
     shown->setText(s.notice.c_str());
     root->bringToFront(shown);
+    return fresh;
 }
 
 // A pad drives the menus as the arrow keys, Enter and Escape do.
@@ -131,25 +136,51 @@ void padKeysToMenus(Session& s, PadMenuState& state) {
         }
 }
 
+// The window's X connection, which a menu at rest waits on; null when the
+// window is no X11 one.
+void* windowDisplay() {
+    return driver->getDriverType() == video::EDT_OPENGL ? driver->getExposedVideoData().OpenGLLinux.X11Display
+                                                        : nullptr;
+}
+
+// Tells `redraw` what changed since the menu was last looked at.
+void noteMenuChanges(Session& s, MenuRedraw& redraw, bool padsChanged) {
+    const u32 now = device->getTimer()->getRealTime();
+    MenuActivity& activity = s.menuReceiver.activity();
+    if (activity.takeFresh() || padsChanged)
+        redraw.changed(now);
+    if (now < s.noticeUntil)
+        redraw.wakeAt(s.noticeUntil);
+    redraw.held(activity.buttonHeld());
+    redraw.blinking(cursorBlinks(device->getGUIEnvironment()));
+    redraw.windowActive(device->isWindowActive());
+}
+
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
 // when its first frame is on the screen.  A menu only answers clicks and
-// keys: it draws no faster than the frame limit allows.
+// keys: it is drawn again only when something changed, no faster than the
+// frame limit allows, and between those the loop sleeps until the window
+// has input, looking at the pads a few times a second.
 template <typename Draw, typename Open>
 void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
     PadMenuState padMenu;
+    MenuRedraw redraw;
     while (!stopSignalled() && device->run() && open()) {
         s.menuReceiver.afterEvents();
         saveChangedSettings(s);
-        updatePads(s);
+        const bool padsChanged = updatePads(s);
         padKeysToMenus(s, padMenu);
-        if (device->isWindowActive()) {
+        noteMenuChanges(s, redraw, padsChanged);
+        const u32 now = device->getTimer()->getRealTime();
+        if (redraw.due(now)) {
             draw();
+            redraw.drawn(now);
             if (drawn)
                 drawn->mark("menu_drawn");
             drawn = nullptr;
             s.limit.wait();
         } else {
-            device->yield();
+            waitForWindowEvents(windowDisplay(), redraw.sleepMs(now));
         }
     }
     saveChangedSettings(s);
@@ -552,8 +583,7 @@ void tell(Session& s, const std::wstring& text, u32 forMs) {
 std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 // Draws a still screen with one line of text, as the match waits to begin.
-void drawWaiting(Session& s) {
-    updatePads(s);
+void drawWaiting() {
     driver->beginScene(true, true, video::SColor(255, 20, 40, 20));
     guienv->drawAll();
     driver->endScene();
@@ -599,6 +629,7 @@ Request playNetworkMatch(Session& s, const NetChoice& choice) {
     line->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
     ITimer* timer = device->getTimer();
     std::string told;
+    MenuRedraw redraw;
     while (!net->greet(timer->getRealTime())) {
         if (net->ended() || stopSignalled() || !device->run() || s.receiver.WasKeyPressed(KEY_ESCAPE) ||
             s.receiver.WasKeyPressed(KEY_F12)) {
@@ -616,7 +647,16 @@ Request playNetworkMatch(Session& s, const NetChoice& choice) {
             tell(s, wide(told), 5000);
         }
         s.receiver.frameLooked();
-        drawWaiting(s);
+        // The line stays as it is but for the notices over it: the network
+        // is asked at the frame rate, the screen drawn when it changes.
+        const bool padsChanged = updatePads(s);
+        const u32 now = timer->getRealTime();
+        if (padsChanged)
+            redraw.changed(now);
+        if (redraw.due(now)) {
+            drawWaiting();
+            redraw.drawn(now);
+        }
         s.limit.wait();
     }
     guienv->clear();
