@@ -58,6 +58,14 @@ namespace {
 
 using Request = GUIEventReceiver::Request;
 
+// The sound device opens on a thread of its own while the window and the
+// start menu are made (opening it mostly waits on the system); what needs
+// it waits for the start menu's first frame.
+struct SoundStart {
+    std::future<std::unique_ptr<sound::SoundEngine>> opening;
+    std::unique_ptr<sound::SoundEngine> engine{};
+};
+
 // What every screen and match of the run shares.
 struct Session {
     const CommandLine& options;
@@ -69,6 +77,7 @@ struct Session {
     std::string settingsFile;
     bool joystickPresent;
     GamePads& pads;
+    SoundStart& sound;
     u32 matchesPlayed = 0;
     // Where every match's replay is kept; a folder that cannot be written
     // is told of once.
@@ -85,6 +94,19 @@ bool reportJoysticks() {
     const bool enabled = device->activateJoysticks(joysticks);
     std::cout << joystickReport(enabled, joysticks) << std::flush;
     return enabled && joysticks.size() > 0;
+}
+
+// Once, before anything plays a sound: the sound engine in place at the
+// settings' volumes, then the pads, whose SDL start is not safe beside the
+// sound's.
+void finishSoundStart(Session& s) {
+    if (!s.sound.opening.valid())
+        return;
+    s.sound.engine = s.sound.opening.get();
+    engine = s.sound.engine.get();
+    applyVolumes(s.settings);
+    if (!s.pads.start())
+        std::fprintf(stderr, "grallow: no game pads: %s\n", s.pads.failure().c_str());
 }
 
 // A setting changed in a menu is saved at once, whole or not at all.
@@ -157,14 +179,17 @@ void noteMenuChanges(Session& s, MenuRedraw& redraw, bool padsChanged) {
 }
 
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
-// when its first frame is on the screen.  A menu only answers clicks and
-// keys: it is drawn again only when something changed, no faster than the
-// frame limit allows, and between those the loop sleeps until the window
-// has input, looking at the pads a few times a second.
-template <typename Draw, typename Open>
-void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
+// when its first frame is on the screen, and `firstLook` is called once the
+// menu has had its first look (its first frame drawn, or none while the
+// window is not active).  A menu only answers clicks and keys: it is drawn
+// again only when something changed, no faster than the frame limit
+// allows, and between those the loop sleeps until the window has input,
+// looking at the pads a few times a second.
+template <typename Draw, typename Open, typename FirstLook = void (*)()>
+void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr, FirstLook firstLook = [] {}) {
     PadMenuState padMenu;
     MenuRedraw redraw;
+    bool looked = false;
     while (!stopSignalled() && device->run() && open()) {
         s.menuReceiver.afterEvents();
         saveChangedSettings(s);
@@ -172,16 +197,20 @@ void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
         padKeysToMenus(s, padMenu);
         noteMenuChanges(s, redraw, padsChanged);
         const u32 now = device->getTimer()->getRealTime();
-        if (redraw.due(now)) {
+        const bool due = redraw.due(now);
+        if (due) {
             draw();
             redraw.drawn(now);
             if (drawn)
                 drawn->mark("menu_drawn");
             drawn = nullptr;
-            s.limit.wait();
-        } else {
-            waitForWindowEvents(windowDisplay(), redraw.sleepMs(now));
         }
+        if (!std::exchange(looked, true))
+            firstLook();
+        if (due)
+            s.limit.wait();
+        else
+            waitForWindowEvents(windowDisplay(), redraw.sleepMs(now));
     }
     saveChangedSettings(s);
 }
@@ -203,13 +232,18 @@ bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
     device->getCursorControl()->setVisible(true);
     Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
     focusFirst(guienv);
-    if (!music)
-        music = startMenuMusic();
     const auto leaves = [&] {
         const Request r = s.menuReceiver.request();
         return startgame || r == Request::watchReplay || r == Request::hostMatch || r == Request::joinMatch;
     };
-    runMenu(s, [] { drawMenu(guienv); }, [&] { return !leaves(); }, drawn);
+    // The music begins once the menu shows: the first start waits on the
+    // sound device no longer than it must.
+    const auto startMusic = [&] {
+        finishSoundStart(s);
+        if (!music)
+            music = startMenuMusic();
+    };
+    runMenu(s, [] { drawMenu(guienv); }, [&] { return !leaves(); }, drawn, startMusic);
     return leaves();
 }
 
@@ -850,10 +884,7 @@ int main(int argc, char** argv) {
     team1select = options.team1Computer ? Team1Choice::cpu : options.team1Pad ? Team1Choice::pad : Team1Choice::keyboard;
     team2select = options.team2;
 
-    // Opening the sound device mostly waits on the system: it runs beside
-    // the window's and the menu's start.
-    std::future<std::unique_ptr<sound::SoundEngine>> soundStart =
-        std::async(std::launch::async, sound::createSoundEngine);
+    SoundStart soundStart{std::async(std::launch::async, sound::createSoundEngine)};
     // So does checking the start menu's pictures (most of it decoding the
     // menu art), when the menus are to show.
     std::future<void> menuPicturesChecked;
@@ -883,15 +914,13 @@ int main(int argc, char** argv) {
     makeListsOpaque(skin);
     font = media::loadFont(guienv, mediaFile(menuFontFile));
 
-    std::unique_ptr<sound::SoundEngine> soundEngine = soundStart.get();
-    engine = soundEngine.get();
-    applyVolumes(settings);
-    // Pads start once the sound has: SDL's start is not safe on two threads.
     GamePads pads;
-    if (!pads.start())
-        std::fprintf(stderr, "grallow: no game pads: %s\n", pads.failure().c_str());
-
-    Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent, pads};
+    Session session{options,  frameLimit,   frameLog,        receiver, menuReceiver,
+                    settings, settingsFile, joystickPresent, pads,     soundStart};
+    // A match, a replay or a network game straight from the command line
+    // has sound from its start.
+    if (options.ground || options.host || !options.join.empty() || replay)
+        finishSoundStart(session);
     sound::Sound* music = nullptr;
     // With --ground the first match starts at once, as if the menus had
     // chosen it; after it, the menus show as always.
