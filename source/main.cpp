@@ -58,9 +58,8 @@ namespace {
 
 using Request = GUIEventReceiver::Request;
 
-// The sound device opens on a thread of its own while the window and the
-// start menu are made (opening it mostly waits on the system); what needs
-// it waits for the start menu's first frame.
+// The sound device, opening on a thread of its own until what needs it
+// waits for it.
 struct SoundStart {
     std::future<std::unique_ptr<sound::SoundEngine>> opening;
     std::unique_ptr<sound::SoundEngine> engine{};
@@ -884,6 +883,9 @@ int main(int argc, char** argv) {
     team1select = options.team1Computer ? Team1Choice::cpu : options.team1Pad ? Team1Choice::pad : Team1Choice::keyboard;
     team2select = options.team2;
 
+    // Opening the sound device mostly waits on the system: it runs beside
+    // the window's and the menu's start, and the menu's first frame does not
+    // wait for it.
     SoundStart soundStart{std::async(std::launch::async, sound::createSoundEngine)};
     // So does checking the start menu's pictures (most of it decoding the
     // menu art), when the menus are to show.
