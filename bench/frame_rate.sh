@@ -5,7 +5,8 @@
 # the start-up times and memory are measured on the way.
 #   bench/frame_rate.sh [SECONDS]      (from the checkout, after scripts/build)
 # SECONDS is each run's length (default 12).  MEMORY_MINUTES=10 also plays a
-# classic match that long and prints its memory every minute.
+# classic match that long and prints its memory every minute.  MENU_ONLY=N
+# measures only the start-up and the start menu at rest, N times over.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -83,6 +84,34 @@ play() {
   printf "%-8s %-9s %s  %s\n" "$ground" "$view" "$(rates "$log")" "$mem"
 }
 
+# The processor time of all the game's threads over three seconds, as a
+# share of one core.
+busy() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
+share() {
+  local before after
+  before=$(busy); sleep 3; after=$(busy)
+  echo "$(( (after - before) * 100 / $(getconf CLK_TCK) / 3 )) % of one core"
+}
+
+# Start-up: the program's own time until the start menu is drawn, then what
+# the menu costs while it shows, untouched.
+menu_figures() {
+  rm -f "$E2E_OUT/menu.log"
+  launch --frame-log "$E2E_OUT/menu.log"
+  for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
+  sleep 1
+  menu_share=$(share)
+  kill "$pid"; wait "$pid" 2>/dev/null
+  echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
+  echo "processor while the start menu shows: $menu_share"
+}
+
+if [ -n "${MENU_ONLY:-}" ]; then
+  for _ in $(seq "$MENU_ONLY"); do menu_figures; done
+  rm -rf "$E2E_OUT"
+  exit 0
+fi
+
 echo "llvmpipe, 1280 x 768, $(nproc) cores, $seconds s a run"
 "$bare" "$seconds" "$E2E_OUT/bare.log" >/dev/null 2>&1
 printf "%-18s %s\n" "bare scene" "$(rates "$E2E_OUT/bare.log")"
@@ -94,24 +123,7 @@ for ground in 1 2 3 4 street; do
   for view in broadcast follow; do play "$ground" "$view"; done
 done
 
-# The processor time of all the game's threads over three seconds, as a
-# share of one core.
-busy() { awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0; }
-share() {
-  local before after
-  before=$(busy); sleep 3; after=$(busy)
-  echo "$(( (after - before) * 100 / $(getconf CLK_TCK) / 3 )) % of one core"
-}
-
-# Start-up: the program's own time until the start menu is drawn.
-launch --frame-log "$E2E_OUT/menu.log"
-for _ in $(seq 100); do grep -q menu_drawn_ms "$E2E_OUT/menu.log" 2>/dev/null && break; sleep 0.1; done
-# What the menu costs while it shows.
-sleep 1
-menu_share=$(share)
-kill "$pid"; wait "$pid" 2>/dev/null
-echo "start-up to the start menu: $(grep -h '^menu_drawn' "$E2E_OUT/menu.log" | tr '\n' ' ')"
-echo "processor while the start menu shows: $menu_share"
+menu_figures
 # A match at the default limit of 60 frames a second, and without a limit.
 for ground in 1 street; do
   for limit in 60 0; do

@@ -18,6 +18,9 @@ file(COPY_FILE ${IRR_COMPAT_HEADER}.tmp ${IRR_COMPAT_HEADER} ONLY_IF_DIFFERENT)
 target_compile_options(Irrlicht::Irrlicht INTERFACE "SHELL:-include ${IRR_COMPAT_HEADER}")
 target_link_libraries(Irrlicht::Irrlicht INTERFACE ${IRRLICHT_LIBRARY})
 
+# A menu at rest waits on the window's X connection.
+find_package(X11 REQUIRED)
+
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer sdl2)
 add_library(SDL2Mixer::SDL2Mixer ALIAS PkgConfig::SDL2MIXER)

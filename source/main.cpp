@@ -33,11 +33,13 @@
 #include "shell/JoystickReport.h"
 #include "shell/MatchFrame.h"
 #include "shell/MatchSetup.h"
+#include "shell/MenuRedraw.h"
 #include "shell/ReplayViewer.h"
 #include "shell/ShownText.h"
 #include "shell/RestartHintBox.h"
 #include "shell/StatsPanel.h"
 #include "shell/StopSignals.h"
+#include "shell/WindowEvents.h"
 #include "sound/SoundEngine.h"
 #include "ui/GUIEventReceiver.h"
 #include "ui/Globals.h"
@@ -56,6 +58,13 @@ namespace {
 
 using Request = GUIEventReceiver::Request;
 
+// The sound device, opening on a thread of its own until what needs it
+// waits for it.
+struct SoundStart {
+    std::future<std::unique_ptr<sound::SoundEngine>> opening;
+    std::unique_ptr<sound::SoundEngine> engine{};
+};
+
 // What every screen and match of the run shares.
 struct Session {
     const CommandLine& options;
@@ -67,6 +76,7 @@ struct Session {
     std::string settingsFile;
     bool joystickPresent;
     GamePads& pads;
+    SoundStart& sound;
     u32 matchesPlayed = 0;
     // Where every match's replay is kept; a folder that cannot be written
     // is told of once.
@@ -85,6 +95,19 @@ bool reportJoysticks() {
     return enabled && joysticks.size() > 0;
 }
 
+// Once, before anything plays a sound: the sound engine in place at the
+// settings' volumes, then the pads, whose SDL start is not safe beside the
+// sound's.
+void finishSoundStart(Session& s) {
+    if (!s.sound.opening.valid())
+        return;
+    s.sound.engine = s.sound.opening.get();
+    engine = s.sound.engine.get();
+    applyVolumes(s.settings);
+    if (!s.pads.start())
+        std::fprintf(stderr, "grallow: no game pads: %s\n", s.pads.failure().c_str());
+}
+
 // A setting changed in a menu is saved at once, whole or not at all.
 void saveChangedSettings(Session& s) {
     if (!s.menuReceiver.takeSettingsChanged() || s.settingsFile.empty())
@@ -96,7 +119,8 @@ void saveChangedSettings(Session& s) {
 
 // Reads the pads, once a frame; a pad joining or leaving is told of at the
 // top of the screen for three seconds, over a match or a menu alike.
-void updatePads(Session& s) {
+// Returns whether the notice came, changed or went.
+bool updatePads(Session& s) {
     const u32 now = device->getTimer()->getRealTime();
     for (const PadChange& change : s.pads.poll()) {
         s.notice = padChangeText(change);
@@ -107,8 +131,9 @@ void updatePads(Session& s) {
     if (now >= s.noticeUntil) {
         if (shown)
             shown->remove();
-        return;
+        return shown;
     }
+    const bool fresh = !shown || s.notice != shown->getText();
     if (!shown) {
         auto* text = device->getGUIEnvironment()->addStaticText(L"", core::rect<s32>(440, 70, 840, 100), true, false,
                                                                nullptr, GUI_ID_PAD_NOTICE, true);
@@ -117,6 +142,7 @@ void updatePads(Session& s) {
     }
     shown->setText(s.notice.c_str());
     root->bringToFront(shown);
+    return fresh;
 }
 
 // A pad drives the menus as the arrow keys, Enter and Escape do.
@@ -131,26 +157,59 @@ void padKeysToMenus(Session& s, PadMenuState& state) {
         }
 }
 
+// The window's X connection, which a menu at rest waits on; null when the
+// window is no X11 one.
+void* windowDisplay() {
+    return driver->getDriverType() == video::EDT_OPENGL ? driver->getExposedVideoData().OpenGLLinux.X11Display
+                                                        : nullptr;
+}
+
+// Tells `redraw` what changed since the menu was last looked at.
+void noteMenuChanges(Session& s, MenuRedraw& redraw, bool padsChanged) {
+    const u32 now = device->getTimer()->getRealTime();
+    MenuActivity& activity = s.menuReceiver.activity();
+    if (activity.takeFresh() || padsChanged)
+        redraw.changed(now);
+    if (now < s.noticeUntil)
+        redraw.wakeAt(s.noticeUntil);
+    redraw.held(activity.buttonHeld());
+    redraw.blinking(cursorBlinks(device->getGUIEnvironment()));
+    redraw.windowActive(device->isWindowActive());
+}
+
 // Draws a menu while `open()` holds and the window is open; `drawn` is told
-// when its first frame is on the screen.  A menu only answers clicks and
-// keys: it draws no faster than the frame limit allows.
-template <typename Draw, typename Open>
-void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr) {
+// when its first frame is on the screen, and `firstLook` is called once the
+// menu has had its first look (its first frame drawn, or none while the
+// window is not active).  A menu only answers clicks and keys: it is drawn
+// again only when something changed, no faster than the frame limit
+// allows, and between those the loop sleeps until the window has input,
+// looking at the pads a few times a second.
+template <typename Draw, typename Open, typename FirstLook = void (*)()>
+void runMenu(Session& s, Draw draw, Open open, FrameLog* drawn = nullptr, FirstLook firstLook = [] {}) {
     PadMenuState padMenu;
+    MenuRedraw redraw;
+    bool looked = false;
     while (!stopSignalled() && device->run() && open()) {
         s.menuReceiver.afterEvents();
         saveChangedSettings(s);
-        updatePads(s);
+        const bool padsChanged = updatePads(s);
         padKeysToMenus(s, padMenu);
-        if (device->isWindowActive()) {
+        noteMenuChanges(s, redraw, padsChanged);
+        const u32 now = device->getTimer()->getRealTime();
+        const bool due = redraw.due(now);
+        if (due) {
             draw();
+            redraw.drawn(now);
             if (drawn)
                 drawn->mark("menu_drawn");
             drawn = nullptr;
-            s.limit.wait();
-        } else {
-            device->yield();
         }
+        if (!std::exchange(looked, true))
+            firstLook();
+        if (due)
+            s.limit.wait();
+        else
+            waitForWindowEvents(windowDisplay(), redraw.sleepMs(now));
     }
     saveChangedSettings(s);
 }
@@ -172,13 +231,18 @@ bool runStartMenus(Session& s, sound::Sound*& music, FrameLog* drawn) {
     device->getCursorControl()->setVisible(true);
     Gamemenu.loadStartMenu(driver, guienv, skin, font, device);
     focusFirst(guienv);
-    if (!music)
-        music = startMenuMusic();
     const auto leaves = [&] {
         const Request r = s.menuReceiver.request();
         return startgame || r == Request::watchReplay || r == Request::hostMatch || r == Request::joinMatch;
     };
-    runMenu(s, [] { drawMenu(guienv); }, [&] { return !leaves(); }, drawn);
+    // The music begins once the menu shows: the first start waits on the
+    // sound device no longer than it must.
+    const auto startMusic = [&] {
+        finishSoundStart(s);
+        if (!music)
+            music = startMenuMusic();
+    };
+    runMenu(s, [] { drawMenu(guienv); }, [&] { return !leaves(); }, drawn, startMusic);
     return leaves();
 }
 
@@ -552,8 +616,7 @@ void tell(Session& s, const std::wstring& text, u32 forMs) {
 std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 // Draws a still screen with one line of text, as the match waits to begin.
-void drawWaiting(Session& s) {
-    updatePads(s);
+void drawWaiting() {
     driver->beginScene(true, true, video::SColor(255, 20, 40, 20));
     guienv->drawAll();
     driver->endScene();
@@ -599,6 +662,7 @@ Request playNetworkMatch(Session& s, const NetChoice& choice) {
     line->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
     ITimer* timer = device->getTimer();
     std::string told;
+    MenuRedraw redraw;
     while (!net->greet(timer->getRealTime())) {
         if (net->ended() || stopSignalled() || !device->run() || s.receiver.WasKeyPressed(KEY_ESCAPE) ||
             s.receiver.WasKeyPressed(KEY_F12)) {
@@ -616,7 +680,16 @@ Request playNetworkMatch(Session& s, const NetChoice& choice) {
             tell(s, wide(told), 5000);
         }
         s.receiver.frameLooked();
-        drawWaiting(s);
+        // The line stays as it is but for the notices over it: the network
+        // is asked at the frame rate, the screen drawn when it changes.
+        const bool padsChanged = updatePads(s);
+        const u32 now = timer->getRealTime();
+        if (padsChanged)
+            redraw.changed(now);
+        if (redraw.due(now)) {
+            drawWaiting();
+            redraw.drawn(now);
+        }
         s.limit.wait();
     }
     guienv->clear();
@@ -811,9 +884,9 @@ int main(int argc, char** argv) {
     team2select = options.team2;
 
     // Opening the sound device mostly waits on the system: it runs beside
-    // the window's and the menu's start.
-    std::future<std::unique_ptr<sound::SoundEngine>> soundStart =
-        std::async(std::launch::async, sound::createSoundEngine);
+    // the window's and the menu's start, and the menu's first frame does not
+    // wait for it.
+    SoundStart soundStart{std::async(std::launch::async, sound::createSoundEngine)};
     // So does checking the start menu's pictures (most of it decoding the
     // menu art), when the menus are to show.
     std::future<void> menuPicturesChecked;
@@ -843,15 +916,13 @@ int main(int argc, char** argv) {
     makeListsOpaque(skin);
     font = media::loadFont(guienv, mediaFile(menuFontFile));
 
-    std::unique_ptr<sound::SoundEngine> soundEngine = soundStart.get();
-    engine = soundEngine.get();
-    applyVolumes(settings);
-    // Pads start once the sound has: SDL's start is not safe on two threads.
     GamePads pads;
-    if (!pads.start())
-        std::fprintf(stderr, "grallow: no game pads: %s\n", pads.failure().c_str());
-
-    Session session{options, frameLimit, frameLog, receiver, menuReceiver, settings, settingsFile, joystickPresent, pads};
+    Session session{options,  frameLimit,   frameLog,        receiver, menuReceiver,
+                    settings, settingsFile, joystickPresent, pads,     soundStart};
+    // A match, a replay or a network game straight from the command line
+    // has sound from its start.
+    if (options.ground || options.host || !options.join.empty() || replay)
+        finishSoundStart(session);
     sound::Sound* music = nullptr;
     // With --ground the first match starts at once, as if the menus had
     // chosen it; after it, the menus show as always.

@@ -38,6 +38,7 @@ void focusStart(gui::IGUIEnvironment* gui) {
 } // namespace
 
 bool GUIEventReceiver::OnEvent(const SEvent& event) {
+    activity_.saw(event);
     if (routeEngineLog(event))
         return true;
     // F12 ends the game from every screen, as it does in a match.

@@ -15,6 +15,7 @@
 #include "settings/Bindings.h"
 #include "replay/ReplayFiles.h"
 #include "settings/Settings.h"
+#include "ui/MenuActivity.h"
 #include "ui/NetworkScreen.h"
 
 namespace grallow {
@@ -63,6 +64,8 @@ public:
     // Escape is already down as this receiver starts to listen (the press
     // that opened the in-game menu): its key repeats are not new presses.
     void escapeHeld(bool held) { escapeHeld_ = held; }
+    // What came in that asks for the menu to be drawn again.
+    MenuActivity& activity() { return activity_; }
 
 private:
     // The Controls screen waits for a key for one binding.
@@ -89,6 +92,7 @@ private:
     Capture capture_;
     std::function<void()> clearScreen_;
     bool escapeHeld_ = false;
+    MenuActivity activity_;
     std::optional<irr::s32> refocus_;
     std::string replayFolder_;
     std::vector<ReplayEntry> replays_;  // as the Replays screen lists them

@@ -10,14 +10,6 @@ game="$1"
 
 png="$E2E_OUT/keyboard_screen.png"
 
-# True when the strip just above a control (WxH+X+Y, its rectangle) is the
-# focus frame's yellow.
-framed() {
-  local w h x y
-  IFS='x+' read -r w h x y <<<"$2"
-  colour_is "$1" "$((w + 4))x2+$((x - 2))+$((y - 3))" "r > 0.85 && g > 0.65 && g < 0.9 && b < 0.35"
-}
-
 # Screenshots until the control named (for the failure) wears the frame
 # and every other control given does not: the next frame may come late on a
 # busy machine.

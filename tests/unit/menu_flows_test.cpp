@@ -303,6 +303,8 @@ TEST(MenuReceiver, ButtonsAnswerAndActAsTheirTableSays) {
         EXPECT_EQ(receiver.OnEvent(click), c.answer) << c.id;
         button->drop();
         EXPECT_TRUE(c.acted(sim.device(), receiver)) << c.id;
+        // Whatever the click did to the screen, the menu is drawn again.
+        EXPECT_TRUE(receiver.activity().takeFresh()) << c.id;
     }
 }
 

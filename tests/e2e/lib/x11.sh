@@ -133,6 +133,14 @@ colour_is() {
   awk -v c="$c" "BEGIN { split(c, m, \" \"); r = m[1]; g = m[2]; b = m[3]; v = m[4]; exit !($3) }"
 }
 
+# True when the strip just above a control (WxH+X+Y, its rectangle) is the
+# focus frame's yellow.
+framed() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$2"
+  colour_is "$1" "$((w + 4))x2+$((x - 2))+$((y - 3))" "r > 0.85 && g > 0.65 && g < 0.9 && b < 0.35"
+}
+
 # Reads the text in a part of a picture (WxH+X+Y) with tesseract.  Dark text
 # on a busy background reads better once everything but the dark is white,
 # light text on a dark one once inverted; every reading is printed.
