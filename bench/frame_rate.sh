@@ -66,11 +66,12 @@ quit_game() {
   xdotool keyup F12 2>/dev/null
 }
 
-# Plays one ground in one view for $seconds; prints its rates and memory.
+# Plays one ground in one view for $seconds, its 3D scene drawn at a share
+# of the window (1 unless given); prints its rates and memory.
 play() {
-  local ground="$1" view="$2" log="$E2E_OUT/game.log" mem
+  local ground="$1" view="$2" scale="${3:-1}" log="$E2E_OUT/game.log" mem
   # Unlimited: the frame rate the machine can draw, not the default limit.
-  launch --ground "$ground" --team1 cpu --team2 cpu --max-fps 0 --frame-log "$log"
+  launch --ground "$ground" --team1 cpu --team2 cpu --max-fps 0 --render-scale "$scale" --frame-log "$log"
   if [ -z "$win" ]; then
     echo "$ground $view: no window; the game said: $(tail -n 3 "$E2E_OUT/stderr.txt")"
     kill "$pid" 2>/dev/null; wait "$pid"
@@ -81,7 +82,7 @@ play() {
   mem=$(memory "$pid")
   [ -r "/proc/$pid/status" ] || mem="$mem: $(tail -n 2 "$E2E_OUT/stderr.txt" | tr '\n' ' ')"
   quit_game
-  printf "%-8s %-9s %s  %s\n" "$ground" "$view" "$(rates "$log")" "$mem"
+  printf "%-8s %-9s %-5s %s  %s\n" "$ground" "$view" "$scale" "$(rates "$log")" "$mem"
 }
 
 # The processor time of all the game's threads over three seconds, as a
@@ -122,12 +123,16 @@ printf "%-18s %s\n" "full-window plane" "$(rates "$E2E_OUT/fill.log")"
 for ground in 1 2 3 4 street; do
   for view in broadcast follow; do play "$ground" "$view"; done
 done
+# The render scale: the scene drawn smaller and scaled up to the window.
+for scale in 0.75 0.5; do
+  for ground in 1 street; do play "$ground" broadcast "$scale"; done
+done
 
 menu_figures
 # A match at the default limit of 60 frames a second, and without a limit.
 for ground in 1 street; do
   for limit in 60 0; do
-    launch --ground "$ground" --team1 cpu --team2 cpu --max-fps "$limit" --frame-log "$E2E_OUT/share.log"
+    launch --ground "$ground" --team1 cpu --team2 cpu --max-fps "$limit" --render-scale 1 --frame-log "$E2E_OUT/share.log"
     sleep 2
     echo "processor in a match on $ground at --max-fps $limit: $(share), $(rates "$E2E_OUT/share.log")"
     quit_game

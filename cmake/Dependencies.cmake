@@ -20,6 +20,9 @@ target_link_libraries(Irrlicht::Irrlicht INTERFACE ${IRRLICHT_LIBRARY})
 
 # A menu at rest waits on the window's X connection.
 find_package(X11 REQUIRED)
+# A match drawn at a share of the window is scaled up by the GL itself.
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer sdl2)

@@ -27,7 +27,9 @@
 #include "rules/Halves.h"
 #include "settings/SettingsFile.h"
 #include "shell/CommandLine.h"
+#include "shell/AutoRenderScale.h"
 #include "shell/FrameLimit.h"
+#include "shell/SceneTarget.h"
 #include "shell/FrameLog.h"
 #include "shell/GameTime.h"
 #include "shell/JoystickReport.h"
@@ -85,6 +87,9 @@ struct Session {
     // A pad that joined or left is told of on screen for a while.
     std::wstring notice{};
     u32 noticeUntil = 0;
+    // Whether the GL draws on the processor, where Auto scales the scene.
+    bool softwareRenderer = false;
+    AutoRenderScale autoScale{};
 };
 
 // Returns whether joystick 0 is there.
@@ -353,6 +358,27 @@ bool heldWhileInactive(GameTime& gameTime) {
 
 // After a match's frame is drawn: the caption, the frame log (the first
 // frame marks the match's start) and the wait the frame limit asks for.
+// The share of the window the next frame's scene is drawn at: the one
+// chosen, or on a software renderer what this frame's work says Auto
+// should take (a graphics card draws it whole).
+void chooseRenderShare(Session& s, ShownMatch& m) {
+    const RenderScaleChoice choice = s.options.renderScale.value_or(s.settings.renderScale);
+    float share = choice.share;
+    if (choice.automatic) {
+        share = 1.0f;
+        if (s.softwareRenderer) {
+            s.autoScale.frame(s.limit.workMs(), s.limit.periodMs());
+            share = s.autoScale.share();
+        }
+    }
+    if (share != m.scene.renderShare) {
+        char line[32];
+        std::snprintf(line, sizeof line, "render_scale %.3f", double(share));
+        s.frameLog.event(line);
+    }
+    m.scene.renderShare = share;
+}
+
 void endMatchFrame(Session& s, ShownMatch& m, bool& drawn, FrameLog::Clock::time_point matchStart) {
     updateCaption(m, driver->getFPS());
     if (!drawn)
@@ -360,6 +386,7 @@ void endMatchFrame(Session& s, ShownMatch& m, bool& drawn, FrameLog::Clock::time
     else
         s.frameLog.frame();
     drawn = true;
+    chooseRenderShare(s, m);
     s.limit.wait();
 }
 
@@ -600,6 +627,7 @@ Request watchReplay(Session& s, const Replay& r, const std::string& path) {
         drawFrame(*match);
         updateCaption(*match, driver->getFPS());
         s.frameLog.frame();
+        chooseRenderShare(s, *match);
         s.limit.wait();
     }
     stopMenuMusic(ambience);
@@ -919,6 +947,7 @@ int main(int argc, char** argv) {
     GamePads pads;
     Session session{options,  frameLimit,   frameLog,        receiver, menuReceiver,
                     settings, settingsFile, joystickPresent, pads,     soundStart};
+    session.softwareRenderer = isSoftwareRenderer(rendererName(driver));
     // A match, a replay or a network game straight from the command line
     // has sound from its start.
     if (options.ground || options.host || !options.join.empty() || replay)

@@ -161,6 +161,13 @@ std::vector<Field> plainFields() {
          s.fullscreen = b.value_or(s.fullscreen);
          return b.has_value();
      }},
+    {"screen", "render_scale", "auto | 0.5 to 1: the share of the window's size the match is drawn at",
+     [](const Settings& s) { return renderScaleName(s.renderScale); },
+     [](const std::string& w, Settings& s) {
+         const auto choice = renderScaleNamed(w);
+         s.renderScale = choice.value_or(s.renderScale);
+         return choice.has_value();
+     }},
     {"network", "join_address", "the last game joined: HOST or HOST:PORT, or nothing",
      // Only what the menus could have kept is taken: the file may hold anything.
      [](const Settings& s) { return isJoinAddress(s.joinAddress) ? s.joinAddress : std::string(); },

@@ -10,6 +10,7 @@
 #include "match/MatchLength.h"
 #include "match/Rules.h"
 #include "settings/Bindings.h"
+#include "settings/RenderScale.h"
 
 namespace grallow {
 
@@ -26,6 +27,7 @@ struct Settings {
     int effectsVolume = 100;  // 0..100
     bool mute = false;
     bool fullscreen = false;
+    RenderScaleChoice renderScale{};
     std::string joinAddress{};  // the last game joined, as isJoinAddress takes it; empty for none
     unsigned hostPort = defaultHostPort;  // 1..65535
     Bindings bindings{};

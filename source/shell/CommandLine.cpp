@@ -107,6 +107,11 @@ bool readGoalReplays(std::string_view word, CommandLine& line) {
     return true;
 }
 
+bool readRenderScale(std::string_view word, CommandLine& line) {
+    line.renderScale = renderScaleNamed(word);
+    return line.renderScale.has_value();
+}
+
 bool readJoin(std::string_view address, CommandLine& line) {
     line.join = std::string(address);
     return !address.empty() && address.size() <= 260;
@@ -143,6 +148,7 @@ constexpr ValueOption valueOptions[] = {
     {"--speed", "a whole number from 1 to 20", readSpeed},
     {"--replay", "a replay file", readReplay},
     {"--goal-replays", "on or off", readGoalReplays},
+    {"--render-scale", "auto or a share of the window from 0.5 to 1", readRenderScale},
     {"--join", "HOST or HOST:PORT", readJoin},
 };
 
@@ -215,7 +221,7 @@ const char* helpText() {
            "               [--ground 1|2|3|4|street] [--fullscreen] [--frame-log FILE]\n"
            "               [--seed N] [--max-fps N] [--rules full|designed]\n"
            "               [--difficulty easy|normal|hard] [--length endless|3|5|10]\n"
-           "               [--speed N] [--goal-replays on|off]\n"
+           "               [--speed N] [--goal-replays on|off] [--render-scale auto|S]\n"
            "       grallow --replay FILE\n"
            "       grallow --host [PORT] | --join HOST[:PORT]  [options above]\n"
            "       grallow --help | --version\n"
@@ -255,6 +261,10 @@ const char* helpText() {
            "  --speed N                  play N times as fast as real time (1 to 20;\n"
            "                             default 1): to watch the computer's matches\n"
            "  --goal-replays on|off      show each goal again after it is scored (on)\n"
+           "  --render-scale auto|S      draw the match's 3D scene at S (0.5 to 1) of the\n"
+           "                             window's size, scaled up, texts kept sharp; auto\n"
+           "                             (the default): on a software renderer, the\n"
+           "                             largest share that keeps up with --max-fps\n"
            "  --replay FILE              watch a replay (every match is kept in\n"
            "                             $XDG_DATA_HOME/grallow/replays, the newest 50):\n"
            "                             Space pause, F fast, S slow, N next goal,\n"

@@ -7,6 +7,7 @@
 #include "match/MatchLength.h"
 #include "match/Rules.h"
 #include "settings/Bindings.h"
+#include "settings/RenderScale.h"
 #include "shell/Team2Control.h"
 
 namespace grallow {
@@ -25,6 +26,7 @@ struct CommandLine {
     unsigned speed = 1;             // --speed: game time runs this many times as fast as real time
     std::string replay;             // --replay: watch this replay file, then the menus
     std::optional<bool> goalReplays;  // --goal-replays: overrides the settings' choice
+    std::optional<RenderScaleChoice> renderScale;  // --render-scale: overrides the settings' choice
     std::optional<unsigned> host;   // --host [PORT]: wait for a player on the network
     std::string join;               // --join HOST[:PORT]: play the game hosted there
     bool fullscreen = false;

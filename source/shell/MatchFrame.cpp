@@ -6,6 +6,7 @@
 #include "shell/MatchSounds.h"
 #include "shell/OnScreenTexts.h"
 #include "shell/MatchTick.h"
+#include "shell/NameLabelLayer.h"
 #include "shell/RestartHintBox.h"
 #include "shell/SelectionMarker.h"
 #include "shell/StatsPanel.h"
@@ -113,10 +114,22 @@ void drawFrame(ShownMatch& m, OverGui overGui) {
 }
 
 void drawScene(ShownMatch& m, OverGui overGui) {
-    video::IVideoDriver* driver = m.scene.driver;
-    driver->beginScene(true, true, video::SColor(255, 200, 200, 200));
-    m.scene.smgr->drawAll();
-    m.scene.guienv->drawAll();
+    MatchScene& sc = m.scene;
+    video::IVideoDriver* driver = sc.driver;
+    const bool smaller = sc.target.begin(driver, sc.renderShare, video::SColor(255, 200, 200, 200));
+    // Names drawn into the smaller picture would be scaled up blurred: they
+    // are drawn after it, at the window's size, where they would come.
+    if (smaller && sc.names)
+        sc.names->setVisible(false);
+    sc.smgr->drawAll();
+    if (smaller) {
+        sc.target.finish();
+        if (sc.names) {
+            sc.names->setVisible(true);
+            sc.names->render();
+        }
+    }
+    sc.guienv->drawAll();
     if (overGui)
         overGui(m.scene.guienv, driver);
     driver->endScene();

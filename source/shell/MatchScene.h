@@ -5,8 +5,11 @@
 #include <string>
 
 #include "match/Match.h"
+#include "shell/SceneTarget.h"
 
 namespace grallow {
+
+class NameLabelLayer;
 
 // What shows one team's players.  A figure is null when its mesh could not
 // be loaded; the match goes on the same without it.
@@ -46,6 +49,12 @@ struct MatchScene {
     irr::gui::IGUIElement* restartHint = nullptr;
     // The figures shown during the half-time break, while they show.
     irr::gui::IGUIElement* halfTimePanel = nullptr;
+    // The players' names: drawn at the window's size even when the scene
+    // is drawn smaller.
+    NameLabelLayer* names = nullptr;
+    // What the 3D scene is drawn into, and at what share of the window.
+    SceneTarget target;
+    float renderShare = 1.0f;
     // The window caption last set, and the frame rate it shows: how fast the
     // machine draws is no part of the match.
     std::wstring caption;

@@ -41,6 +41,7 @@ void createNameLabels(ShownMatch& m) {
     if (!font)
         font = sc.guienv->getBuiltInFont();
     NameLabelLayer* layer = addNameLabelLayer(sc.smgr);
+    sc.names = layer;
     auto label = [&](const Player& p, NameLabel& name, scene::ITextSceneNode*& node, int team) {
         const core::vector3df at = p.getPosition();
         const core::vector3df above(at.X, 120, at.Z);

@@ -155,6 +155,7 @@ bool GUIEventReceiver::listChanged(s32 id, gui::IGUIElement* caller) {
     case GUI_ID_MUTE: s.mute = static_cast<gui::IGUICheckBox*>(caller)->isChecked(); break;
     case GUI_ID_FULLSCREEN: s.fullscreen = static_cast<gui::IGUICheckBox*>(caller)->isChecked(); break;
     case GUI_ID_GOAL_REPLAYS: s.goalReplays = static_cast<gui::IGUICheckBox*>(caller)->isChecked(); break;
+    case GUI_ID_RENDER_SCALE: s.renderScale = renderScaleOfEntry(entry()); break;
     default: return false;
     }
     settingChanged();

@@ -57,10 +57,12 @@ enum {
     GUI_ID_NET_ADDRESS,      // the Network screen's game to join
     GUI_ID_NET_JOIN,
     GUI_ID_NET_STATUS,       // why a port or an address was refused
+    // Added last: scripts and the screens' tests name the others by number.
+    GUI_ID_RENDER_SCALE,     // the Options screen's Render scale list
 };
 
 // The Controls screen's buttons, one per binding: the three key sets' seven
 // actions in a row each (set * 7 + action), then the pad's three.
 enum { GUI_ID_BIND_KEY_FIRST = 200, GUI_ID_BIND_PAD_FIRST = 230 };
 static_assert(GUI_ID_SELECTSTREET == 121);
-static_assert(int(GUI_ID_NET_STATUS) < int(GUI_ID_BIND_KEY_FIRST), "the screens' ids run into the bindings'");
+static_assert(int(GUI_ID_RENDER_SCALE) < int(GUI_ID_BIND_KEY_FIRST), "the screens' ids run into the bindings'");

@@ -1,5 +1,6 @@
 #include "ui/UserInterface.h"
 
+#include <cmath>
 #include <span>
 
 #include "media/CheckedLoad.h"
@@ -94,6 +95,21 @@ const MatchLength lengthEntries[] = {MatchLength::endless, MatchLength::three, M
 const wchar_t* const lengthNames[] = {L"Endless", L"2 x 3 min", L"2 x 5 min", L"2 x 10 min"};
 
 const wchar_t* const cameraNames[] = {L"Broadcast", L"Follow"};
+
+// The render scales the Options screen offers; a settings file may hold
+// any share between them, shown as the nearest.
+const RenderScaleChoice renderScaleEntries[] = {{true, 1.0f}, {false, 1.0f}, {false, 0.75f}, {false, 0.5f}};
+const wchar_t* const renderScaleNames[] = {L"Auto", L"1.0", L"0.75", L"0.5"};
+
+int renderScaleEntry(const RenderScaleChoice& chosen) {
+    if (chosen.automatic)
+        return 0;
+    int nearest = 1;
+    for (int i = 2; i < 4; ++i)
+        if (std::abs(renderScaleEntries[i].share - chosen.share) < std::abs(renderScaleEntries[nearest].share - chosen.share))
+            nearest = i;
+    return nearest;
+}
 
 template <typename T, std::size_t N>
 int entryOf(const T (&entries)[N], T chosen) {
@@ -248,8 +264,10 @@ void UserInterface::loadOptions(video::IVideoDriver* driver, gui::IGUIEnvironmen
     addSwitch(guienv, L"Mute", 380, GUI_ID_MUTE, settings.mute);
     addSwitch(guienv, L"Full screen", 420, GUI_ID_FULLSCREEN, settings.fullscreen);
     addSwitch(guienv, L"Goal replays", 460, GUI_ID_GOAL_REPLAYS, settings.goalReplays);
+    addOptionList(guienv, L"Render scale", 500, GUI_ID_RENDER_SCALE, renderScaleNames,
+                  renderScaleEntry(settings.renderScale));
     addTitle(guienv, L"Rules, computer and length count from the next match, full screen from the next start.",
-             Rect(410, 500, 730, 550));
+             Rect(410, 600, 730, 650));
     addButton(guienv, Rect(570, 560, 670, 592), backId, L"Back");
     addButton(guienv, Rect(410, 560, 510, 592), GUI_ID_CONTROLS, L"Controls");
 }
@@ -350,6 +368,8 @@ Rules rulesOfEntry(int entry) { return entry == 1 ? Rules::full : Rules::designe
 cpu::Level levelOfEntry(int entry) { return levelEntries[entry >= 0 && entry < 3 ? entry : 1]; }
 
 MatchLength lengthOfEntry(int entry) { return lengthEntries[entry >= 0 && entry < 4 ? entry : 2]; }
+
+RenderScaleChoice renderScaleOfEntry(int entry) { return renderScaleEntries[entry >= 0 && entry < 4 ? entry : 0]; }
 
 Team1Choice team1OfEntry(int entry) { return team1Entries[entry >= 0 && entry < 3 ? entry : 0]; }
 

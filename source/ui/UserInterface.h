@@ -66,6 +66,7 @@ Rules rulesOfEntry(int entry);
 cpu::Level levelOfEntry(int entry);
 // The length an entry of the Length list stands for: Endless, 3, 5, 10.
 MatchLength lengthOfEntry(int entry);
+RenderScaleChoice renderScaleOfEntry(int entry);
 // Who plays a team, by the entry of its list.
 Team1Choice team1OfEntry(int entry);
 Team2Choice team2OfEntry(int entry);

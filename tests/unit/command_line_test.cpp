@@ -82,6 +82,9 @@ TEST(CommandLine, SeedAndFrameLimit) {
     EXPECT_EQ(parse({"--length=10"}).length, grallow::MatchLength::ten);
     EXPECT_EQ(plain.speed, 1u);
     EXPECT_EQ(parse({"--speed", "20"}).speed, 20u);
+    EXPECT_EQ(plain.renderScale, std::nullopt);
+    EXPECT_EQ(parse({"--render-scale", "auto"}).renderScale, grallow::RenderScaleChoice{});
+    EXPECT_EQ(parse({"--render-scale=0.5"}).renderScale, (grallow::RenderScaleChoice{false, 0.5f}));
 }
 
 TEST(CommandLine, HelpVersionAndFullScreen) {
@@ -118,6 +121,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {{"--max-fps", "1001"}, "--max-fps takes a whole number from 0 (no limit) to 1000, not '1001'"},
         {{"--rules", "fifa"}, "--rules takes full or designed, not 'fifa'"},
         {{"--difficulty", "medium"}, "--difficulty takes easy, normal or hard, not 'medium'"},
+        {{"--render-scale", "0.25"}, "--render-scale takes auto or a share of the window from 0.5 to 1, not '0.25'"},
+        {{"--render-scale", "2"}, "--render-scale takes auto or a share of the window from 0.5 to 1, not '2'"},
+        {{"--render-scale", "-0.5"}, "--render-scale takes auto or a share of the window from 0.5 to 1, not '-0.5'"},
+        {{"--render-scale", "1e0"}, "--render-scale takes auto or a share of the window from 0.5 to 1, not '1e0'"},
         // What is echoed cannot drive the terminal, and stays short.
         {{"--rules", "\x1b[2Jfull"}, "--rules takes full or designed, not '\\x1B[2Jfull'"},
         {{"--\x1b]0;owned\x07"}, "unknown option '--\\x1B]0;owned\\x07' (try --help)"},

@@ -29,9 +29,11 @@ namespace {
 const Settings defaults{};
 const Settings allChanged{.rules = Rules::designed, .level = cpu::Level::hard, .length = MatchLength::endless,
                           .cameraView = 1, .goalReplays = false, .musicVolume = 0, .effectsVolume = 0, .mute = true,
-                          .fullscreen = true, .joinAddress = "Pitch-2.example:65535", .hostPort = 1};
+                          .fullscreen = true, .renderScale = {false, 0.5f}, .joinAddress = "Pitch-2.example:65535",
+                          .hostPort = 1};
 const Settings someChanged{.level = cpu::Level::easy, .length = MatchLength::ten, .musicVolume = 55,
-                           .effectsVolume = 7, .fullscreen = true, .joinAddress = "127.0.0.1"};
+                           .effectsVolume = 7, .fullscreen = true, .renderScale = {false, 0.625f},
+                           .joinAddress = "127.0.0.1"};
 
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -94,7 +96,7 @@ TEST(SettingsText, WritesEachKeyInItsSection) {
     const std::string text = settingsText(allChanged);
     for (const char* line : {"[match]\n", "\nrules = designed\n", "\ndifficulty = hard\n", "\nlength = endless\n",
                              "\ncamera = follow\n", "[sound]\n", "\nmusic_volume = 0\n", "\neffects_volume = 0\n",
-                             "\nmute = yes\n", "[screen]\n", "\nfullscreen = yes\n", "[network]\n",
+                             "\nmute = yes\n", "[screen]\n", "\nfullscreen = yes\n", "\nrender_scale = 0.5\n", "[network]\n",
                              "\njoin_address = Pitch-2.example:65535\n", "\nhost_port = 1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_LT(text.find("[match]"), text.find("[sound]"));
@@ -104,6 +106,7 @@ TEST(SettingsText, WritesEachKeyInItsSection) {
     const std::string none = settingsText(defaults);
     EXPECT_NE(none.find("\njoin_address =\n"), std::string::npos) << none;
     EXPECT_NE(none.find("\nhost_port = 29460\n"), std::string::npos) << none;
+    EXPECT_NE(none.find("\nrender_scale = auto\n"), std::string::npos) << none;
 }
 
 // The address is handed to the network as it stands, so nothing but a host
@@ -201,6 +204,8 @@ TEST_F(SettingsFileTest, DamagedOrOddFilesKeepWhatCanBeRead) {
         {"words where values go",
          text("[match]\ndifficulty = impossible\ncamera = drone\n[screen]\nfullscreen = maybe\n[sound]\nmute = true\n"),
          {.mute = true}, {"difficulty (\"impossible\")", "camera (\"drone\")", "fullscreen (\"maybe\")"}},
+        {"a render scale out of reach", text("[screen]\nrender_scale = 0.4\nfullscreen = yes\n"), {.fullscreen = true},
+         {"render_scale (\"0.4\")"}},
         {"NUL bytes", text("[match]\nrules = designed\nlen\0gth = 3\n[screen]\nfullscreen = 1\n"s),
          {.rules = Rules::designed, .fullscreen = true}, {"line 3 is not text"}},
         {"stray high bytes", text("\xff\xfe\x9c\x80\n[sound]\nmusic_volume = 20\n\xc3(\x90\n"), {.musicVolume = 20},
