@@ -119,15 +119,13 @@ void drawScene(ShownMatch& m, OverGui overGui) {
     const bool smaller = sc.target.begin(driver, sc.renderShare, video::SColor(255, 200, 200, 200));
     // Names drawn into the smaller picture would be scaled up blurred: they
     // are drawn after it, at the window's size, where they would come.
-    if (smaller && sc.names)
-        sc.names->setVisible(false);
+    if (sc.names)
+        sc.names->drawAfterScene(smaller);
     sc.smgr->drawAll();
     if (smaller) {
         sc.target.finish();
-        if (sc.names) {
-            sc.names->setVisible(true);
+        if (sc.names)
             sc.names->render();
-        }
     }
     sc.guienv->drawAll();
     if (overGui)

@@ -11,6 +11,11 @@ NameLabelLayer::NameLabelLayer(scene::ISceneNode* parent, scene::ISceneManager* 
     // time this pass comes: none can be painted over a name.
     : DrawnInOrder(parent, smgr, scene::ESNRP_TRANSPARENT_EFFECT) {}
 
+void NameLabelLayer::OnRegisterSceneNode() {
+    if (!afterScene_)
+        DrawnInOrder::OnRegisterSceneNode();
+}
+
 std::vector<OutlinedLabel*> NameLabelLayer::shownLabels() const {
     std::vector<OutlinedLabel*> labels;
     for (scene::ISceneNode* child : shownChildren())

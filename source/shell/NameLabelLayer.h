@@ -20,10 +20,18 @@ public:
     // How the two names last drawn stood.
     LabelArrangement arrangement() const { return arrangement_; }
 
+    // Left out of the scene's drawing, to be drawn after it by render():
+    // a scene drawn smaller and scaled up would blur the names.  Hidden
+    // instead, the names would stop following their players, since the
+    // engine moves only what is visible.
+    void drawAfterScene(bool after) { afterScene_ = after; }
+    void OnRegisterSceneNode() override;
+
 private:
     std::vector<OutlinedLabel*> shownLabels() const;
 
     LabelArrangement arrangement_ = LabelArrangement::apart;
+    bool afterScene_ = false;
 };
 
 // A new, empty layer under the scene's root, kept by the scene manager.

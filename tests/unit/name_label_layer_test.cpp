@@ -111,3 +111,16 @@ TEST_F(NameLayerTest, NamesKeepTheirOrderWhileThePlayersJostle) {
     EXPECT_GT(secondHigher, 0) << "the second name never belonged above the first";
     EXPECT_GT(secondLower, 0);
 }
+
+// Drawn after a scene drawn smaller, the names are left out of its pass,
+// yet still follow their players from frame to frame.
+TEST_F(NameLayerTest, NamesDrawnAfterTheSceneStillFollowTheirPlayers) {
+    drawFrame();
+    const core::recti before = first_->screenBox();
+    layer_->drawAfterScene(true);
+    first_->setPosition(core::vector3df(0, 120, 800));
+    drawFrame();
+    const core::recti after = first_->screenBox();
+    EXPECT_GT(std::abs(after.UpperLeftCorner.X - before.UpperLeftCorner.X), 50)
+        << "the name stayed at " << before.UpperLeftCorner.X;
+}
