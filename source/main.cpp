@@ -26,10 +26,9 @@
 #include "replay/ReplayFiles.h"
 #include "rules/Halves.h"
 #include "settings/SettingsFile.h"
-#include "shell/CommandLine.h"
 #include "shell/AutoRenderScale.h"
+#include "shell/CommandLine.h"
 #include "shell/FrameLimit.h"
-#include "shell/SceneTarget.h"
 #include "shell/FrameLog.h"
 #include "shell/GameTime.h"
 #include "shell/JoystickReport.h"
@@ -39,6 +38,7 @@
 #include "shell/ReplayViewer.h"
 #include "shell/ShownText.h"
 #include "shell/RestartHintBox.h"
+#include "shell/SceneTarget.h"
 #include "shell/StatsPanel.h"
 #include "shell/StopSignals.h"
 #include "shell/WindowEvents.h"
@@ -356,8 +356,6 @@ bool heldWhileInactive(GameTime& gameTime) {
     return true;
 }
 
-// After a match's frame is drawn: the caption, the frame log (the first
-// frame marks the match's start) and the wait the frame limit asks for.
 // The share of the window the next frame's scene is drawn at: the one
 // chosen, or on a software renderer what this frame's work says Auto
 // should take (a graphics card draws it whole).
@@ -379,6 +377,9 @@ void chooseRenderShare(Session& s, ShownMatch& m) {
     m.scene.renderShare = share;
 }
 
+// After a match's frame is drawn: the caption, the frame log (the first
+// frame marks the match's start), the next frame's render scale and the
+// wait the frame limit asks for.
 void endMatchFrame(Session& s, ShownMatch& m, bool& drawn, FrameLog::Clock::time_point matchStart) {
     updateCaption(m, driver->getFPS());
     if (!drawn)

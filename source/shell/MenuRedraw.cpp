@@ -13,14 +13,12 @@ bool reached(std::uint32_t now, std::uint32_t t) { return std::int32_t(now - t) 
 
 void MenuRedraw::changed(std::uint32_t now) {
     pending_ = true;
-    settling_ = true;
     settleUntil_ = now + times_.settleMs;
 }
 
 void MenuRedraw::wakeAt(std::uint32_t at) {
-    if (!waking_ || std::int32_t(at - wakeAt_) < 0)
+    if (!wakeAt_ || !reached(at, *wakeAt_))
         wakeAt_ = at;
-    waking_ = true;
 }
 
 void MenuRedraw::windowActive(bool active) {
@@ -32,34 +30,33 @@ void MenuRedraw::windowActive(bool active) {
 std::uint32_t MenuRedraw::nextTimed() const {
     std::uint32_t next = lastDrawn_ + times_.safetyMs;
     const auto earlier = [&next](std::uint32_t t) {
-        if (std::int32_t(t - next) < 0)
+        if (!reached(t, next))
             next = t;
     };
     if (blinking_)
         earlier(lastDrawn_ + times_.blinkMs);
-    if (waking_)
-        earlier(wakeAt_);
+    if (wakeAt_)
+        earlier(*wakeAt_);
     return next;
 }
 
 bool MenuRedraw::due(std::uint32_t now) const {
     if (!active_)
         return false;
-    if (pending_ || held_ || !everDrawn_)
+    if (pending_ || held_)
         return true;
-    if (settling_ && !reached(now, settleUntil_))
+    if (settleUntil_ && !reached(now, *settleUntil_))
         return true;
     return reached(now, nextTimed());
 }
 
 void MenuRedraw::drawn(std::uint32_t now) {
     pending_ = false;
-    everDrawn_ = true;
     lastDrawn_ = now;
-    if (settling_ && reached(now, settleUntil_))
-        settling_ = false;
-    if (waking_ && reached(now, wakeAt_))
-        waking_ = false;
+    if (settleUntil_ && reached(now, *settleUntil_))
+        settleUntil_.reset();
+    if (wakeAt_ && reached(now, *wakeAt_))
+        wakeAt_.reset();
 }
 
 std::uint32_t MenuRedraw::sleepMs(std::uint32_t now) const {

@@ -5,6 +5,7 @@
 // picture on the screen is still right, and drawing it again only burns the
 // processor, most of all on a software renderer.
 #include <cstdint>
+#include <optional>
 
 namespace grallow {
 
@@ -52,16 +53,12 @@ private:
     std::uint32_t nextTimed() const;
 
     RedrawTimes times_;
-    bool pending_ = true;
+    bool pending_ = true;  // the first frame among them
     bool active_ = true;
     bool blinking_ = false;
     bool held_ = false;
-    bool everDrawn_ = false;
     std::uint32_t lastDrawn_ = 0;
-    bool settling_ = false;
-    std::uint32_t settleUntil_ = 0;
-    bool waking_ = false;
-    std::uint32_t wakeAt_ = 0;
+    std::optional<std::uint32_t> settleUntil_, wakeAt_;
 };
 
 } // namespace grallow
