@@ -44,7 +44,7 @@ void createPlayerNodes(ShownMatch& m) {
 void createSky(MatchScene& sc, const Ground& ground) {
     video::ITexture* sky = media::loadPicture(sc.driver, mediaFile("skydome.jpg"), media::MipMaps::skip);
     // The scene manager keeps the node; this reference is not needed.
-    (new SkyBehind(sc.smgr->getRootSceneNode(), sc.smgr, sky, sc.node2->getFarValue(), ground.skyDownTo))->drop();
+    (new SkyBehind(sc.smgr->getRootSceneNode(), sc.smgr, sky, sc.node2->getFarValue(), ground))->drop();
 }
 
 } // namespace

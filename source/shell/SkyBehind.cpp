@@ -1,5 +1,8 @@
 #include "shell/SkyBehind.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace grallow {
 
 using namespace irr;
@@ -7,12 +10,16 @@ using namespace irr;
 namespace {
 
 // The engine's full dome would be 16 columns and, zenith to nadir, 16 rows
-// of 11.25 degrees, with 0.95 of the picture's height over it.  Its first n
-// rows are the engine's dome of n rows over 2n/16 of the sphere (where 2 is
-// all of it) and 0.95 n / 16 of the picture: the same vertices and texture
-// coordinates, whatever row it stops at.
-constexpr u32 columns = 16, fullRows = 16;
-constexpr f32 rowDegrees = 180.0f / fullRows;
+// of 11.25 degrees, with 0.95 of the picture's height over it.  Its first
+// 10 rows, down to 22.5 degrees below the horizon, are the engine's dome of
+// 10 rows over 1.25 of the sphere (where 2 is all of it) and 0.95 * 10 / 16
+// of the picture: the same vertices and texture coordinates.
+constexpr u32 columns = 16, fullRows = 16, rows = 10;
+static_assert(90.0f - rows * 180.0f / fullRows == SkyBehind::lowestElevation);
+constexpr f32 picturePart = 0.95f * rows / fullRows, spherePart = 2.0f * rows / fullRows;
+
+// The user clip plane the dome is cut with; nothing else uses one.
+constexpr u32 clipPlane = 0;
 
 // Transparent nodes are drawn farthest first, after every solid one; the
 // sky stands this far away so that it comes before any of them (the
@@ -21,19 +28,12 @@ constexpr f32 farthest = 1.0e7f;
 
 } // namespace
 
-u32 SkyBehind::rowsDownTo(f32 downTo) {
-    const f32 clamped = core::clamp(downTo, lowestElevation, 0.0f);
-    return u32(core::round32((90.0f - clamped) / rowDegrees));
-}
-
 SkyBehind::SkyBehind(scene::ISceneNode* parent, scene::ISceneManager* smgr, video::ITexture* texture,
-                     f32 farValue, f32 downTo)
-    : scene::ISceneNode(parent, smgr), box_(core::vector3df(0, 0, 0)) {
+                     f32 farValue, const Ground& ground)
+    : scene::ISceneNode(parent, smgr), ground_(ground), radius_(farValue * reach), box_(core::vector3df(0, 0, 0)) {
     setAutomaticCulling(scene::EAC_OFF);
     setPosition(core::vector3df(0, farthest, 0));
-    const u32 rows = rowsDownTo(downTo);
-    const f32 picturePart = 0.95f * f32(rows) / fullRows, spherePart = 2.0f * f32(rows) / fullRows;
-    dome_ = smgr->addSkyDomeSceneNode(texture, columns, rows, picturePart, spherePart, farValue * reach, this);
+    dome_ = smgr->addSkyDomeSceneNode(texture, columns, rows, picturePart, spherePart, radius_, this);
     // The engine's dome ignores depth; this one is hidden wherever the scene
     // already drew something.
     video::SMaterial& material = dome_->getMaterial(0);
@@ -48,7 +48,22 @@ void SkyBehind::OnRegisterSceneNode() {
 }
 
 void SkyBehind::render() {
+    scene::ICameraSceneNode* camera = SceneManager->getActiveCamera();
+    video::IVideoDriver* driver = SceneManager->getVideoDriver();
+    const core::vector3df eye = camera ? camera->getAbsolutePosition() : core::vector3df();
+    const std::optional<f32> downTo = camera ? skyEdgeFrom(ground_, eye.Y) : std::nullopt;
+    if (downTo) {
+        // The dome is centred on the camera, so its points at an elevation
+        // lie at one height: keep what lies above the edge's.  Its facets lie
+        // inside the sphere, a little nearer the camera: below the horizon
+        // they come out higher than the sphere's points, never lower, so the
+        // cut takes nothing above the edge.
+        const f32 edgeY = eye.Y + radius_ * std::sin(std::min(*downTo, 0.0f) * core::DEGTORAD);
+        driver->setClipPlane(clipPlane, core::plane3df(core::vector3df(0, edgeY, 0), core::vector3df(0, 1, 0)), true);
+    }
     dome_->render();
+    if (downTo)
+        driver->enableClipPlane(clipPlane, false);
 }
 
 } // namespace grallow

@@ -5,30 +5,30 @@
 // it fills only the pixels nothing else covers.  On the software renderer
 // that is a tenth of the frame's time.  The picture is the same: the dome is
 // centred on the camera, so its size does not change what it shows.
-// The dome stops where the ground hides everything lower (the camera views
-// test checks every ground): on the software renderer a pixel the depth
-// test rejects costs as much as one it draws, and the lower rows of the
-// dome would cover half the window behind the stands.
+// Nor is the dome drawn where the ground hides it: on the software renderer
+// a pixel the depth test rejects costs as much as one it draws, and the
+// lower rows of the dome would cover a third of the window behind the
+// stands.  A plane cuts it off below the ground's sky edge for the
+// camera's height (the camera views test checks every ground's edges).
 #include <irrlicht.h>
+
+#include "pitch/GroundCatalogue.h"
 
 namespace grallow {
 
 class SkyBehind : public irr::scene::ISceneNode {
 public:
     // A dome of the engine's kind with `texture`, as big as the camera's
-    // view reaches (`farValue`), under `parent`, down to `downTo` degrees
-    // above the horizon (a multiple of the dome's rows of 11.25 degrees,
-    // from 0 to lowestElevation).
+    // view reaches (`farValue`), under `parent`, down to lowestElevation
+    // degrees and cut off by `ground`'s sky edges.
     SkyBehind(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* smgr, irr::video::ITexture* texture,
-              irr::f32 farValue, irr::f32 downTo = lowestElevation);
+              irr::f32 farValue, const Ground& ground);
 
     // The dome's radius, as a part of the camera's far value: its facets lie
     // nearer the camera than its corners, and all of it must stay in view.
     static constexpr irr::f32 reach = 0.9f;
-    // The lowest the dome can end, in degrees above the horizon.
+    // The lowest the dome reaches, in degrees above the horizon.
     static constexpr irr::f32 lowestElevation = -22.5f;
-    // The rows of 11.25 degrees a dome down to `downTo` has.
-    static irr::u32 rowsDownTo(irr::f32 downTo);
 
     void OnRegisterSceneNode() override;
     void render() override;
@@ -36,6 +36,8 @@ public:
 
 private:
     irr::scene::ISceneNode* dome_;
+    const Ground& ground_;
+    irr::f32 radius_;
     irr::core::aabbox3d<irr::f32> box_;
 };
 

@@ -7,7 +7,9 @@
 
 #include <irrlicht.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +86,10 @@ std::vector<View> viewsOf(const grallow::Ground& g) {
             sim.execute(test::words(std::string("set ") + flag + " true"));
         s.ballPosition = ball;
         grallow::setCamera(m);
+        // The scene's camera follows the match's once a frame: here, at once.
         scene::ICameraSceneNode* camera = m.scene.node2;
+        camera->setPosition(m.camera.position);
+        camera->setTarget(m.camera.target);
         camera->updateAbsolutePosition();
         camera->render(); // works out its view from where it is and looks
         const scene::SViewFrustum* f = camera->getViewFrustum();
@@ -180,17 +185,25 @@ TEST_P(CameraViews, EveryViewSeesTheBall) {
 }
 
 // Looking through every 32nd pixel of the 1280 x 768 window, every line of
-// sight that goes down from the camera below the sky's lowest edge on this
-// ground meets a solid part of the ground within the sky's radius.
+// sight that goes down from the camera below the sky's edge for the
+// camera's height on this ground meets a solid part of the ground within
+// the sky's radius.  Every view has an edge, so that none draws the whole
+// dome; a failure names the lowest line of sight that met nothing, which
+// is where the edge may go.
 TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
     using grallow::SkyBehind;
-    const f32 downTo = 90.0f - f32(SkyBehind::rowsDownTo(g_.skyDownTo)) * 11.25f;
-    ASSERT_FLOAT_EQ(downTo, g_.skyDownTo) << "the dome has rows of 11.25 degrees";
-    const f32 lowest = std::sin(downTo * core::DEGTORAD);
+    for (const grallow::SkyEdge& e : g_.skyEdges) {
+        EXPECT_LE(e.downTo, 0.0f) << "the dome is cut soundly only below the horizon";
+        EXPECT_GE(e.downTo, SkyBehind::lowestElevation);
+    }
     int looked = 0;
     for (const View& v : viewsOf(g_)) {
+        const std::optional<f32> edge = grallow::skyEdgeFrom(g_, v.camera.Y);
+        EXPECT_TRUE(edge.has_value()) << v.what << ": no sky edge for a camera " << v.camera.Y << " high";
+        const f32 lowest = std::sin(edge.value_or(SkyBehind::lowestElevation) * core::DEGTORAD);
         int open = 0;
         vector3df firstOpen;
+        f32 lowestOpen = 1;
         for (int y = 0; y <= 768; y += 32)
             for (int x = 0; x <= 1280; x += 32) {
                 const vector3df onFar = v.farLeftUp + (v.farRightUp - v.farLeftUp) * (f32(x) / 1280) +
@@ -201,14 +214,18 @@ TEST_P(CameraViews, BelowTheSkyEveryViewMeetsTheGround) {
                 ++looked;
                 bool met = false;
                 for (const core::triangle3df& t : ground_)
-                    if ((met = meets(t, v.camera, dir, v.farValue * grallow::SkyBehind::reach)))
+                    if ((met = meets(t, v.camera, dir, v.farValue * SkyBehind::reach)))
                         break;
-                if (!met && open++ == 0)
+                if (met)
+                    continue;
+                if (open++ == 0)
                     firstOpen = vector3df(f32(x), f32(y), 0);
+                lowestOpen = std::min(lowestOpen, dir.Y);
             }
         EXPECT_EQ(open, 0) << v.what << ": camera (" << v.camera.X << ", " << v.camera.Y << ", " << v.camera.Z
                            << ") sees no ground below the sky at " << open << " points, first at pixel ("
-                           << firstOpen.X << ", " << firstOpen.Y << ")";
+                           << firstOpen.X << ", " << firstOpen.Y << "), the lowest "
+                           << std::asin(lowestOpen) * core::RADTODEG << " degrees above the horizon";
     }
     EXPECT_GT(looked, 0);
 }
