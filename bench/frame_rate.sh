@@ -31,6 +31,23 @@ rates() {
         1e6 / v[int((NR + 1) / 2)], 1e6 / v[slow], NR }'
 }
 
+# The median frames per second of a frame log, as a number.
+median_fps() {
+  awk '$1 == "frame" { t += $2; if (t > 1e6) print $2 }' "$1" | sort -n |
+    awk '{ v[NR] = $1 } END { if (NR) printf "%.0f", 1e6 / v[int((NR + 1) / 2)] }'
+}
+
+# The same plane as the bare scene, filling the window: the most any picture
+# that textures every pixel once (as every ground does) can draw on this
+# machine.  llvmpipe's rates drift by a fifth over a few minutes, so it is
+# drawn again before each ground, and each ground's share is taken against
+# the plane drawn just before it.
+plane() {
+  "$bare" "$seconds" "$E2E_OUT/fill.log" fill >/dev/null 2>&1
+  plane_fps=$(median_fps "$E2E_OUT/fill.log")
+  printf "%-18s %s\n" "full-window plane" "$(rates "$E2E_OUT/fill.log")"
+}
+
 # The resident memory of a process, and its peak so far, in MB.
 memory() {
   [ -r "/proc/$1/status" ] || { echo "the game has ended"; return; }
@@ -82,7 +99,9 @@ play() {
   mem=$(memory "$pid")
   [ -r "/proc/$pid/status" ] || mem="$mem: $(tail -n 2 "$E2E_OUT/stderr.txt" | tr '\n' ' ')"
   quit_game
-  printf "%-8s %-9s %-5s %s  %s\n" "$ground" "$view" "$scale" "$(rates "$log")" "$mem"
+  local fps; fps=$(median_fps "$log")
+  printf "%-8s %-9s %-5s %s  %3s %% of the plane  %s\n" "$ground" "$view" "$scale" "$(rates "$log")" \
+    "$(( ${fps:-0} * 100 / ${plane_fps:-1} ))" "$mem"
 }
 
 # The processor time of all the game's threads over three seconds, as a
@@ -116,16 +135,15 @@ fi
 echo "llvmpipe, 1280 x 768, $(nproc) cores, $seconds s a run"
 "$bare" "$seconds" "$E2E_OUT/bare.log" >/dev/null 2>&1
 printf "%-18s %s\n" "bare scene" "$(rates "$E2E_OUT/bare.log")"
-# The same plane filling the window: the most any picture that textures
-# every pixel once (as every ground does) can draw on this machine.
-"$bare" "$seconds" "$E2E_OUT/fill.log" fill >/dev/null 2>&1
-printf "%-18s %s\n" "full-window plane" "$(rates "$E2E_OUT/fill.log")"
 for ground in 1 2 3 4 street; do
+  plane
   for view in broadcast follow; do play "$ground" "$view"; done
 done
-# The render scale: the scene drawn smaller and scaled up to the window.
-for scale in 0.75 0.5; do
-  for ground in 1 street; do play "$ground" broadcast "$scale"; done
+# The render scale: the scene drawn smaller and scaled up to the window,
+# each beside its full-scale rate.
+for ground in 1 street; do
+  plane
+  for scale in 1 0.75 0.5; do play "$ground" broadcast "$scale"; done
 done
 
 menu_figures
