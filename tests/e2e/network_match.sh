@@ -44,8 +44,18 @@ grep -q '^net_start team 2 ' "$joinlog" || fail "the joiner does not play Red"
 # then left at it, and shoot.
 focus "$hostwin"
 win="$hostwin"; pid="$hostpid"
-press_key "$hostwin" s
-wait_log "$hostwin" "$hostlog" '^event kick_off team 1 ' 10 || fail "S did not kick off"
+# Under a loaded machine (the sanitizer build beside it) the first S went
+# unseen once in many runs, the cause not found (the focus had just moved
+# between the two windows): S is pressed again, as a player would, up to
+# three times, and the failure says which window had the focus.
+kicked=no
+for _ in 1 2 3; do
+  press_key "$hostwin" s
+  played=$(awk '$1 == "match_s" { s = $2 } END { print s + 0 }' "$hostlog")
+  wait_log "$hostwin" "$hostlog" '^event kick_off team 1 ' $((played + 3)) && { kicked=yes; break; }
+done
+[ "$kicked" = yes ] ||
+  fail "S did not kick off (the focus was on $(xdotool getwindowfocus 2>/dev/null), the host is $hostwin)"
 sleep 1
 xdotool keydown --window "$hostwin" Left Down
 sleep 1
@@ -53,7 +63,8 @@ xdotool keyup --window "$hostwin" Down
 sleep 2.1
 xdotool keyup --window "$hostwin" Left
 press_key "$hostwin" d
-wait_log "$hostwin" "$hostlog" '^event goal team 1 ' 10 ||
+played=$(awk '$1 == "match_s" { s = $2 } END { print s + 0 }' "$hostlog")
+wait_log "$hostwin" "$hostlog" '^event goal team 1 ' $((played + 6)) ||
   fail "Blue did not score: $(grep -E '^event' "$hostlog" | tail -3 | tr '\n' '|')"
 for _ in $(seq 100); do grep -q '^event goal team 1 ' "$joinlog" && break; sleep 0.1; done
 hostgoal=$(grep -m1 '^event goal team 1 ' "$hostlog"); joingoal=$(grep -m1 '^event goal team 1 ' "$joinlog")
