@@ -10,23 +10,15 @@
 # scripts/setup, as no test needs it).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 frames="${1:-30}"
-game="$root/bin/linux/grallow"
-bare="$root/bin/linux/bare-scene"
-[ -x "$game" ] && [ -x "$bare" ] || { echo "build first: scripts/build" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "needs valgrind: apt-get install valgrind" >&2; exit 1; }
-
-export E2E_OUT; E2E_OUT=$(mktemp -d)
-source "$root/tests/e2e/lib/x11.sh"
-export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2
-start_x
+source bench/lib/window_bench.sh
+export LP_NUM_THREADS=2
 
 count_frames() { local n; n=$(grep -c '^frame' "$1" 2>/dev/null); echo "${n:-0}"; }
 
 # The window, once it shows, gets the focus a desktop would give it.
-window() { xwininfo -root -children 2>/dev/null | awk '/ 1280x768\+/ { print $1; exit }'; }
-give_focus() { local w; w=$(window); [ -n "$w" ] && focus "$w" >/dev/null 2>&1; true; }
+give_focus() { local w; w=$(game_window); [ -n "$w" ] && focus "$w" >/dev/null 2>&1; true; }
 
 # Starts a program from the game's folder, as $pid.
 start() {
@@ -48,7 +40,7 @@ until_frames() {
 # Ends what runs as $pid: the game with F12, as a player does; the bare
 # scene, which has no keys, by a signal.
 stop() {
-  local w; w=$(window)
+  local w; w=$(game_window)
   if [ "$1" = game ] && [ -n "$w" ]; then
     focus "$w" >/dev/null 2>&1
     press_key "$w" F12
@@ -58,7 +50,7 @@ stop() {
   for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  for _ in $(seq 100); do [ -z "$(window)" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -z "$(game_window)" ] && break; sleep 0.1; done
 }
 
 # Instructions a frame of what runs ("game" or "bare") under callgrind,

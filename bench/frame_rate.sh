@@ -9,21 +9,13 @@
 # measures only the start-up and the start menu at rest, N times over.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 seconds="${1:-12}"
-game="$root/bin/linux/grallow"
-bare="$root/bin/linux/bare-scene"
-[ -x "$game" ] && [ -x "$bare" ] || { echo "build first: scripts/build" >&2; exit 1; }
-
-export E2E_OUT; E2E_OUT=$(mktemp -d)
-source "$root/tests/e2e/lib/x11.sh"
-export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
-start_x
+source bench/lib/window_bench.sh
 
 # Frames per second from a frame log: the median and the 5th percentile
 # (the rate of the slowest 5 % of frames), the first second left out.
 rates() {
-  awk '$1 == "frame" { t += $2; if (t > 1e6) print $2 }' "$1" | sort -n |
+  frame_times "$1" | sort -n |
     awk '{ v[NR] = $1 } END {
       if (NR == 0) { print "no frames"; exit 1 }
       slow = int(NR * 0.95); if (slow < 1) slow = 1
@@ -33,7 +25,7 @@ rates() {
 
 # The median frames per second of a frame log, as a number.
 median_fps() {
-  awk '$1 == "frame" { t += $2; if (t > 1e6) print $2 }' "$1" | sort -n |
+  frame_times "$1" | sort -n |
     awk '{ v[NR] = $1 } END { if (NR) printf "%.0f", 1e6 / v[int((NR + 1) / 2)] }'
 }
 
@@ -64,7 +56,7 @@ launch() {
   # as it appears: look for it often, so that the start-up time is the game's.
   win=""
   for _ in $(seq 1000); do
-    win=$(xwininfo -root -children 2>/dev/null | awk '/ 1280x768\+/ { print $1; exit }')
+    win=$(game_window)
     [ -n "$win" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
